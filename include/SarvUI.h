@@ -1,0 +1,17 @@
+#pragma once
+// SarvUI: every exported class of the library.
+#include "SarvUI/Export.h"
+#include "SarvUI/Types.h"
+#include "SarvUI/CString.h"
+#include "SarvUI/Lock.h"
+#include "SarvUI/runtime/Manager.h"
+#include "SarvUI/runtime/TamoTimer.h"
+#include "SarvUI/runtime/MWindow.h"
+#include "SarvUI/runtime/MDialog.h"
+#include "SarvUI/model/MObject.h"
+#include "SarvUI/model/MControl.h"
+#include "SarvUI/host/CIDropTarget.h"
+#include "SarvUI/host/ControlFactory.h"
+#include "SarvUI/host/PaintManager.h"
+#include "SarvUI/popups/MShadow.h"
+#include "SarvUI/popups/MAirBladder.h"

@@ -1,0 +1,287 @@
+#pragma once
+#include <vector>
+#include <map>
+#include <windows.h>
+#include "../CString.h"
+#include "../Lock.h"
+#include "../Types.h"
+#include "../model/MControl.h"
+#include "../runtime/TamoTimer.h"
+#include "../popups/MShadow.h"
+#include "../popups/MAirBladder.h"
+#include "CIDropTarget.h"
+
+namespace Gdiplus { class Image; class Graphics; class FontFamily; class PrivateFontCollection; }
+
+namespace SarvUI {
+
+class MWindow;
+class MRichEdit;
+
+enum enumBackMode { BACK_MODE_NORMAL = 0, BACK_MODE_FRAME = 1 };
+enum MsgLevel { MSG_INFO = 0, MSG_WARNING = 1, MSG_ERROR = 2 };
+
+// One window timer bound to one control.
+struct ControlTimer {
+    HWND hWnd;
+    UINT uKey;
+    UINT uTimerID;
+    int bKilled;
+    MControl* pControl;
+};
+
+// The window host: owns the controls of one native window, creates them by
+// class name, routes the window's input to them, paints them and keeps their
+// timers. Everything runs on the window's thread; the multimedia timer only
+// posts a tick that the window thread delivers.
+class SARVUI_API PaintManager : public TamoTimer, public CIDropTarget {
+public:
+    // Fixed window-timer ids of the host.
+    enum : UINT { TIMER_CARET = 6553, TIMER_MESSAGE_SHOW = 66, TIMER_MESSAGE_FADE = 88, TIMER_PROGRESS = 99 };
+
+    PaintManager();
+    ~PaintManager() override;
+
+    // --- set-up, registry and factory -----------------------------------
+    void Init(HWND hwnd, MWindow* window);
+    int IsInit() const { return m_bInit; }
+    MControl* CreateControl(UINT kind, MObject* parent, const wchar_t* className, UINT id, CRect rect,
+                            const wchar_t* text, int a, int b);
+    MControl* CreateControl(MObject* parent, const wchar_t* className, UINT id, CRect rect,
+                            const wchar_t* text, int a, int b);
+    MControl* CreateArea(MObject* parent, const wchar_t* className, UINT id, CRect rect,
+                         const wchar_t* text, int a, int b);
+    MControl* GetControl(UINT id);
+    void RemoveControl(MControl* control);
+    void ClearAreaControls();
+    void ClearControls();
+    void ClearAllControls();
+    std::vector<MControl*>* GetControls() { return &m_vecControls; }
+    std::vector<MControl*>* GetAreas() { return &m_vecAreas; }
+    MWindow* GetMDialog() const { return m_pDialog; }
+    HWND GetPaintWnd() const { return m_hWnd; }
+    HDC GetPaintDC() const { return m_hPaintDC; }
+    void GetClientRect(CRect& rect);
+    void GetWindowRect(CRect& rect);
+    void GetClientSize(int& width, int& height);
+    void DestroyData();
+    void OnDestroyMessage(HWND hwnd);
+
+    // Every reference the host keeps to a control (hover, focus, tooltip
+    // owner, caret owner, timer lists) is dropped; called when a control is
+    // destroyed or taken out of the window.
+    void ForgetControl(MControl* control);
+    // Destroys a control that has been taken out of its list: at once, or,
+    // while an event is being routed, when that event is done.
+    void DisposeControl(MControl* control);
+
+    // --- input routing ----------------------------------------------------
+    LRESULT OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    int PreTranslateMessage(MSG* msg);
+    void SetFocusControl(MControl* control);
+    MControl* GetFocusControl() const { return m_pFocusControl; }
+    // Records the focus control without telling either control.
+    void AssignFocusControl(MControl* control) { m_pFocusControl = control; }
+    MControl* GetHoverControl() const { return m_pHoverControl; }
+    MControl* GetNextFocusableControl();
+    MControl* GetPrevFocusableControl();
+    HWND SetCapture();
+    int ReleaseCapture();
+    int IsCaptured() const { return m_bCaptured; }
+    void EnableWndDrag(int enable) { m_bWndDrag = enable; }
+    void SetCaptionRect(CRect rect) { m_rcCaption = rect; }
+    void GetCaptionRect(CRect& rect) const { rect = m_rcCaption; }
+    void SetWindowMaxSize(int cx, int cy) { m_szMax.cx = cx; m_szMax.cy = cy; }
+    void GetWindowManSize(int& cx, int& cy) const { cx = m_szMax.cx; cy = m_szMax.cy; }
+    void SetWindowMixSize(int cx, int cy) { m_szMin.cx = cx; m_szMin.cy = cy; }
+    void GetWindowMinSize(int& cx, int& cy) const { cx = m_szMin.cx; cy = m_szMin.cy; }
+    long SendMessageW(UINT msg, WPARAM wParam, LPARAM lParam);
+    long PostMessageW(UINT msg, WPARAM wParam, LPARAM lParam);
+    // The modifier mask of the keys held now: 0x10 Shift, 0x11 Ctrl, 0x12 Alt.
+    static UINT GetModifierMask();
+
+    // --- painting ---------------------------------------------------------
+    long OnControlUpdate(CRect rect, int update, MControl* control);
+    void Invalidate();
+    void InvalidateRect(CRect rect, int erase);
+    void SetBackColor(COLORREF fill, COLORREF border) { m_clrBack = fill; m_clrBorder = border; }
+    COLORREF GetBackColor() const { return m_clrBack; }
+    void SetBackMode(enumBackMode mode, int param) { m_nBackMode = mode; m_nBackModeParam = param; }
+    void SetLayeredWindow(int layered) { m_bLayered = layered; }
+    int IsLayered() const { return m_bLayered; }
+    // Pause after each paint in milliseconds (15 by default); 0 disables it.
+    void SetPaintPause(UINT milliseconds) { m_uPaintPause = milliseconds; }
+    UINT GetPaintPause() const { return m_uPaintPause; }
+    // Keeps a copy of every painted frame (for tools and tests that read
+    // back what was shown). Off by default: it costs a copy per paint.
+    void SetKeepFrame(int keep) { m_bKeepFrame = keep; }
+    // A pixel of the last kept frame as 0xAARRGGBB, in client coordinates;
+    // 0 outside the frame.
+    DWORD GetFramePixel(int x, int y) const;
+    SIZE GetFrameSize() const { return m_szLastFrame; }
+
+    // --- control timers ---------------------------------------------------
+    int SetTimer(MControl* control, UINT key, UINT elapse);
+    int KillTimer(MControl* control, UINT key);
+    void KillTimer(MControl* control);
+    void ClearTimers();
+    void SetMTimer(UINT interval);
+    void KillMTimer(UINT id);
+    void KillMTimer();
+    int AddMTimer(MControl* control);
+    int DeleteOnduTimer(MControl* control);
+    UINT GetMTimerID() const { return m_uMTimerID; }
+    // The window-timer id of a control's timer, 0 when it has none.
+    UINT GetControlTimerID(MControl* control, UINT key);
+
+    // --- resources --------------------------------------------------------
+    void SetScrollResID(UINT vertical, UINT horizontal) { m_uScrollVID = vertical; m_uScrollHID = horizontal; }
+    UINT GetScrollVID() const { return m_uScrollVID; }
+    UINT GetScrollHID() const { return m_uScrollHID; }
+    DWORD GetDefaultEnabledColor() const { return m_clrDefaultEnabled; }
+
+    // --- overlays ---------------------------------------------------------
+    void SetTooltip(CString text, CRect rect);
+    void ClearTooltip();
+    int GetTooltipCtrlID() const { return m_nTooltipCtrlID; }
+    void SetTooltipOwner(MControl* owner);
+    MControl* GetTooltipOwner() const { return m_pTooltipOwner; }
+    HWND GetTooltipWnd() const { return m_hToolTip; }
+
+    // --- drag and drop ----------------------------------------------------
+    void InitDragDrop();
+    bool OnDrop(FORMATETC* format, STGMEDIUM& medium, DWORD* effect) override;
+
+protected:
+    // Input handlers.
+    int OnMouseMove(UINT flags, CPoint point);
+    int OnMouseLeave(UINT flags, LPARAM lParam);
+    int OnMouseHover(UINT, LPARAM) { return 1; }
+    int OnMouseWheel(UINT flags, short delta, CPoint point);
+    int OnLButtonDown(UINT flags, CPoint point, LPARAM lParam);
+    int OnLButtonUp(UINT flags, CPoint point);
+    int OnLButtonDblClk(UINT flags, CPoint point);
+    int OnRButtonDown(UINT flags, CPoint point);
+    int OnRButtonUp(UINT flags, CPoint point);
+    int OnRButtonDblClk(UINT flags, CPoint point);
+    int OnKeyDown(UINT key, LPARAM lParam);
+    int OnKeyUp(UINT, LPARAM) { return 0; }
+    int OnNcActivate(int active);
+    int OnGetMinMaxInfo(MINMAXINFO* info);
+    int OnWindowPosChanged(WINDOWPOS* pos);
+    int PostNcDestroy();
+
+    // Painting.
+    int OnPaint();
+    void DrawControl(HDC& dc, CRect paint);
+    void DrawBackground(HDC dc, int width, int height);
+    bool PaintFrame(HDC paintDC, CRect update, int width, int height);
+    void DrawBackImage(Gdiplus::Graphics& graphics, CRect client);
+    void DrawCaret(HDC dc, const CRect& paint);
+    void DrawOverlay(HDC dc, CRect client);
+
+    // Resources held for the window, released by DestroyData.
+    void InitFonts();
+    void ReleaseBackImage();
+    void ReleaseResources();
+    void ForgetCaret();
+    // Drag start from a pressed control.
+    void ArmDrag(MControl* control, CPoint point);
+    bool BeginDragIfArmed(UINT flags, CPoint point);
+
+    // Timers. OnHostTimer serves the host's own fixed ids.
+    void OnTimer(UINT id);
+    bool OnHostTimer(UINT id);
+    void OnMTimer(UINT id) override;
+    void TickMTimerControls();
+
+    // Snapshots of the lists for walks that call out to controls.
+    std::vector<MControl*> SnapshotControls();
+    std::vector<MControl*> SnapshotAreas();
+
+protected:
+    MWindow* m_pDialog;
+    int m_bInit;
+    HWND m_hWnd;
+    HDC m_hPaintDC;
+    COLORREF m_clrBack;
+    COLORREF m_clrBorder;
+    CRect m_rcCaption;
+    SIZE m_szMax;
+    SIZE m_szMin;
+    POINT m_ptDragStart;
+    int m_bDragArmed;
+    HBITMAP m_hDropBitmap;
+    int m_bLayered;
+    Gdiplus::Image* m_pBackImage;
+    SIZE m_szBackImage;
+    MShadow m_shadow;
+    CString m_strMessage;
+    int m_nMessageAlpha;
+    int m_nProgress;
+    int m_nProgressTarget;
+    CString m_strFontName;
+    CRect m_rcMessage;
+    UINT m_uMTimerID;
+    UINT m_uTimerSeq;
+    int m_bActive;
+    int m_bTracking;
+    int m_bLButtonOnControl;
+    int m_bLDblClk;
+    int m_bCaptured;
+    int m_bWndDrag;
+    UINT m_uScrollVID;
+    UINT m_uScrollHID;
+    DWORD m_clrDefaultEnabled;
+    MControl* m_pHoverControl;
+    MControl* m_pFocusControl;
+    int m_nTooltipCtrlID;
+    HWND m_hToolTip;
+    MAirBladder* m_pAirBladder;
+    std::vector<MControl*> m_vecAreas;
+    std::vector<MControl*> m_vecControls;
+    std::vector<MControl*> m_vecMTimers;
+    enumBackMode m_nBackMode;
+    int m_nBackModeParam;
+    CRect m_rcCaret;
+    int m_bCaretOn;
+    int m_bCaretShown;
+    MRichEdit* m_pCaretObject;
+    std::vector<ControlTimer*> m_vecTimers;
+
+    CriticalSection m_csAreas;
+    CriticalSection m_csControls;
+    CriticalSection m_csMTimers;
+    CriticalSection m_csImageRes;
+    CriticalSection m_csTimers;
+    CriticalSection m_csTempFonts;
+
+private:
+    friend class DispatchScope;
+    UINT NextTimerID();
+    // Input helpers.
+    void DropFocusForPress();
+    bool HoverTakes(UINT flags, CPoint point);
+    void CaptureAfterPress(UINT flags, CPoint point);
+    void ReleaseHostCapture();
+    int OnButtonUp(UINT flags, CPoint point, bool left);
+    int OnDblClk(UINT flags, CPoint point, bool left);
+    bool IsTimerIDTaken(UINT id) const;
+    void FlushDisposed();
+    void ForgetSubtree(MControl* control);
+
+    UINT m_uPaintPause;
+    int m_bKeepFrame;
+    std::vector<DWORD> m_vecLastFrame;
+    SIZE m_szLastFrame;
+    MControl* m_pTooltipOwner;
+    volatile LONG m_lTickPending; // a multimedia tick is posted and not yet delivered
+    int m_nDispatchDepth;          // events being routed now
+    std::vector<MControl*> m_vecDisposed;
+    // Counters bumped whenever a control leaves a timer list, so that a
+    // walk over a copy knows when to check membership again.
+    UINT m_uTimersEpoch;
+    UINT m_uMTimersEpoch;
+};
+
+} // namespace SarvUI

@@ -1,0 +1,213 @@
+#pragma once
+#include <vector>
+#include "../CString.h"
+#include "../Lock.h"
+#include "MObject.h"
+
+namespace SarvUI {
+
+class PaintManager;
+
+// Position rule used by PositionItem2Value.
+struct ONDU_POSITION_ITEM {
+    int type;    // 0 offset from an edge, 1 offset from the centre, 2 percentage
+    int reverse; // counts from the far edge or negates the offset
+    float value;
+};
+
+// Base of every windowless control: a rectangle inside one native window,
+// routed and painted by the window's host. A control may own an area list
+// (drawn behind its content) and a child list (drawn on top, receiving input).
+class SARVUI_API MControl : public MObject {
+public:
+    MControl(MObject* parent, UINT id, CRect rect, int visible, int enabled, int response);
+    ~MControl() override;
+    MControl(const MControl&) = delete;
+    MControl& operator=(const MControl&) = delete;
+
+    const wchar_t* GetClassNameW() const override { return L"OnduControl"; }
+
+    // Hooks and behaviour that derived controls override.
+    virtual void InitControl(PaintManager* manager);
+    virtual int PtInRect(CPoint point);
+    virtual void DrawControl(HDC& dc, CRect paint) = 0;
+    virtual int DrawSubControls(HDC& dc, CRect paint);
+    virtual int IsDraw(CPoint point);
+    virtual void SetUpdate(int update, DWORD color);
+    virtual int SetControlFocus(int focus);
+    virtual void InitUI(CRect rect);
+    virtual int OnMousePointChange(CPoint& point);
+    virtual int OnCheckMouseResponse(UINT flags, CPoint point);
+    virtual long OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    virtual long OnMessage(UINT id, UINT code, WPARAM wParam, LPARAM lParam);
+    virtual void SetControlRect(CRect rect);
+    virtual void SetControlVisible(int visible);
+    virtual void SetControlWndVisible(int visible);
+    virtual void SetControlEnabled(int enabled);
+    virtual int OnControlTimer();
+    virtual HBITMAP GetControlDropBitmap();
+    virtual int OnControlMouseMove(UINT flags, CPoint point);
+    virtual int OnControlSetCursor(UINT flags, CPoint point);
+    virtual int OnControlLButtonDown(UINT flags, CPoint point);
+    virtual int OnControlLButtonUp(UINT flags, CPoint point);
+    virtual int OnControlLButtonDblClk(UINT flags, CPoint point);
+    virtual int OnControlScroll(int kind, UINT down, CPoint point);
+    virtual int OnControlRButtonDown(UINT flags, CPoint point);
+    virtual int OnControlRButtonUp(UINT flags, CPoint point);
+    virtual int OnControlRButtonDblClk(UINT flags, CPoint point);
+    virtual int OnControlKeyDown(UINT key, UINT repeat, UINT mods);
+    virtual void OnPositionChange();
+    virtual void InvalidateRect(const RECT* rect, int erase);
+
+    // Notification to the parent: parent->OnBaseMessage(m_uID, code, ...).
+    long SendMessageW(UINT code, UINT wParam, long lParam);
+
+    // Repaint requests to the parent.
+    void UpdateControl(int update = 1, int force = 0);
+    void UpdateControl(CRect rect, int force, int update);
+    void UpdateAControl(int full, int force = 0);
+
+    // State changes that repaint.
+    void SetRect(CRect rect);
+    void SetRect(int x, int y, int width, int height);
+    void SetVisible(int visible);
+    void SetVisible(int visible, int redraw);
+    void SetEnabled(int enabled);
+
+    CRect GetRect() const { return m_rcControl; }
+    UINT GetControlID() const { return m_uID; }
+    MObject* GetParantObject() const { return m_pParent; }
+    void SetParent(MObject* parent) { m_pParent = parent; }
+    PaintManager* GetManager() const { return m_pManager; }
+    void SetManager(PaintManager* manager);
+    int IsVisible() const { return m_bVisible; }
+    int IsEnabled() const { return m_bEnabled; }
+    int IsDragDrop() const { return m_bDragDrop; }
+    void SetDragDrop(int dragDrop) { m_bDragDrop = dragDrop; }
+    int GetRresponse() const { return m_bResponse; }
+    void SetRresponse(int response) { m_bResponse = response; }
+    int IsTabStop() const { return m_bTabStop; }
+    void SetTabStop(int tabStop) { m_bTabStop = tabStop; }
+    int GetDblClk() const { return m_bDblClk; }
+    int IsFocused() const { return m_bFocused; }
+    int GetUpdate() const { return m_bUpdate; }
+    int IsRunTimer() const { return m_bRunTimer; }
+    void SetRunTimer(int run) { m_bRunTimer = run; }
+    std::vector<MControl*>* GetControls() { return &m_vecControls; }
+    std::vector<MControl*>* GetAreas() { return &m_vecAreas; }
+    void SetHotKey(UINT key, UINT mods) { m_uHotKey = key; m_uHotKeyMods = mods; }
+
+    int IsParentVisible();
+    int IsFocusControl();
+    int OnFocus(int focus);
+    MControl* GetControl(UINT id);
+    int RemoveControl(MControl* child);
+    void RemoveAllControl();
+    long SetCursorEx(const wchar_t* name);
+    HCURSOR GetCursor() const { return m_hCursor; }
+
+    void SetTooltip(const wchar_t* text);
+    void SetTooltip(CString text, CRect rect);
+    CString GetTooltip() const { return m_strTooltip; }
+    void ClearTooltip();
+    void SetTooltipCtrlID(int) {}
+    int GetTooltipCtrlID() const { return 0; }
+
+    HBITMAP GetDropBitmap() { return GetControlDropBitmap(); }
+    void AddMTimer();
+
+    // Render caches: a DC with a bitmap of the given size, compatible with dc.
+    void UpdateMemDC(HDC& dc, int width, int height);
+    void UpdateAnimateDC(HDC& dc, int width, int height);
+    HDC GetMemDC() const { return m_hMemDC; }
+    HDC GetAnimateDC() const { return m_hAnimDC; }
+
+    virtual MControl* GetFocusControl(MControl* from);
+    virtual MControl* GetNextFocusableControl(MControl* from);
+    virtual MControl* GetPrevFocusableControl(MControl* from);
+
+    // Routing entries, called by the host for top-level controls and by a
+    // control for its children. Non-zero when the event was handled.
+    int OnMouseMove(UINT flags, CPoint point);
+    int OnLButtonDown(UINT flags, CPoint point);
+    int OnLButtonUp(UINT flags, CPoint point);
+    int OnLButtonDblClk(UINT flags, CPoint point);
+    int OnRButtonDown(UINT flags, CPoint point);
+    int OnRButtonUp(UINT flags, CPoint point);
+    int OnRButtonDblClk(UINT flags, CPoint point);
+    int OnScroll(int kind, UINT down, CPoint point);
+    int OnKeyDown(UINT key, UINT repeat, UINT mods);
+    int OnKeyUp(UINT, UINT, UINT) { return 0; }
+    int OnTimer();
+    void Draw(HDC& dc, CRect paint);
+
+    // A control taken out of its owner's list but not yet destroyed, because
+    // an event is still being routed through it.
+    int IsRemoved() const { return m_bRemoved; }
+    void MarkRemoved() { m_bRemoved = 1; }
+
+protected:
+    int IsKeyDown() const { return m_bKeyDown; }
+    int UseImageECM() const { return m_bImageECM; }
+    int PositionItem2Value(const ONDU_POSITION_ITEM& item, int low, int high);
+
+    // Copies of a list taken under its lock, for walks that call out.
+    std::vector<MControl*> SnapshotControls();
+    std::vector<MControl*> SnapshotAreas();
+    // Destroys a child now, or after the event being routed when one is.
+    void DisposeChild(MControl* child);
+
+protected:
+    MObject* m_pParent;
+    PaintManager* m_pManager;
+    UINT m_uID;
+    CRect m_rcControl;
+    int m_bVisible;
+    int m_bEnabled;
+    int m_bDragDrop;
+    int m_bResponse;
+    int m_bTabStop;
+    int m_bDblClk;
+    int m_bPressed;
+    int m_bKeyDown;
+    int m_bExtra;
+    int m_bFocused;
+    UINT m_uHotKey;
+    UINT m_uHotKeyMods;
+    int m_bUpdate;
+    int m_bAnimateUpdate;
+    int m_bRunTimer;
+    int m_bRun;
+    int m_bImageECM;
+    std::vector<MControl*> m_vecAreas;
+    std::vector<MControl*> m_vecControls;
+    CriticalSection m_csAreas;
+    CriticalSection m_csControls;
+    MControl* m_pActiveChild;
+    int m_nMemWidth;
+    int m_nMemHeight;
+    HBITMAP m_hMemBitmap;
+    HDC m_hMemDC;
+    HGDIOBJ m_hMemOld;
+    int m_nAnimWidth;
+    int m_nAnimHeight;
+    HBITMAP m_hAnimBitmap;
+    HDC m_hAnimDC;
+    HGDIOBJ m_hAnimOld;
+    CString m_strTooltip;
+    HCURSOR m_hCursor;
+
+private:
+    CPoint ChildPoint(MControl* child, CPoint saved, CPoint translated) const;
+    MControl* FindFocusedChild();
+    int RouteButtonDown(UINT flags, CPoint point, bool left);
+    int RouteButtonUp(UINT flags, CPoint point, bool left);
+    int RouteDblClk(UINT flags, CPoint point, bool left);
+    void TakeHostFocus();
+    void ReleaseCache(HDC& dc, HBITMAP& bitmap, HGDIOBJ& old, int& width, int& height);
+    void ForgetChild(MControl* child);
+
+    int m_bRemoved;
+};
+
+} // namespace SarvUI

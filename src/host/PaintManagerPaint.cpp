@@ -1,0 +1,222 @@
+// Painting: repaint requests, the off-screen frame and the caret.
+#include "SarvUI/host/PaintManager.h"
+#include <gdiplus.h>
+
+namespace SarvUI {
+
+namespace {
+// A 32-bit top-down-addressable DIB section; rows are stored bottom row first.
+HBITMAP CreateFrameBitmap(HDC dc, int width, int height, DWORD** bits)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = width;
+    bmi.bmiHeader.biHeight = height;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    *bits = static_cast<DWORD*>(pixels);
+    return bitmap;
+}
+
+// Applies f to every pixel of rect (clipped to the frame) in a bottom-up DIB.
+template <typename F>
+void ForEachPixel(DWORD* bits, int width, int height, const RECT& rect, F f)
+{
+    CRect rc = CRect(rect).Intersect(CRect(0, 0, width, height));
+    for (int y = rc.top; y < rc.bottom; ++y) {
+        DWORD* row = bits + static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width);
+        for (int x = rc.left; x < rc.right; ++x)
+            f(row[x]);
+    }
+}
+
+// Owns the GDI objects of one paint and releases them in reverse order.
+struct FrameDC {
+    HWND hwnd = nullptr;
+    HDC screen = nullptr;
+    HDC memory = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    ~FrameDC()
+    {
+        if (memory) {
+            if (old)
+                ::SelectObject(memory, old);
+            ::DeleteDC(memory);
+        }
+        if (bitmap)
+            ::DeleteObject(bitmap);
+        if (screen)
+            ::ReleaseDC(hwnd, screen);
+    }
+};
+} // namespace
+
+long PaintManager::OnControlUpdate(CRect rect, int update, MControl* control)
+{
+    if (!control)
+        return 0;
+    CRect dirty = rect;
+    if (update)
+        control->SetUpdate(0, m_clrBack);
+    if (m_bInit) {
+        // Controls drawn after the changed one and overlapping it hold its
+        // old pixels in their caches: they are rebuilt too.
+        bool met = false;
+        auto walk = [&](std::vector<MControl*>& list, CriticalSection& cs) {
+            ScopedLock lock(cs);
+            for (MControl* c : list) {
+                if (!met) {
+                    met = c == control;
+                    continue;
+                }
+                if (c->IsVisible() && c->GetRect().Intersects(rect)) {
+                    c->SetUpdate(0, m_clrBack);
+                    dirty = dirty.Union(c->GetRect());
+                }
+            }
+        };
+        walk(m_vecAreas, m_csAreas);
+        walk(m_vecControls, m_csControls);
+    }
+    if (m_hWnd && ::IsWindow(m_hWnd)) {
+        if (m_bLayered)
+            ::InvalidateRect(m_hWnd, nullptr, TRUE);
+        else
+            ::InvalidateRect(m_hWnd, &dirty, FALSE);
+    }
+    return 0;
+}
+
+void PaintManager::Invalidate()
+{
+    if (m_hWnd && ::IsWindow(m_hWnd))
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+}
+
+void PaintManager::InvalidateRect(CRect rect, int erase)
+{
+    if (!m_hWnd || !::IsWindow(m_hWnd))
+        return;
+    if (m_bLayered)
+        ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    else
+        ::InvalidateRect(m_hWnd, &rect, erase);
+}
+
+void PaintManager::DrawControl(HDC& dc, CRect paint)
+{
+    for (MControl* area : SnapshotAreas())
+        if (!area->IsRemoved())
+            area->Draw(dc, paint);
+    for (MControl* control : SnapshotControls())
+        if (!control->IsRemoved())
+            control->Draw(dc, paint);
+}
+
+void PaintManager::DrawBackground(HDC dc, int width, int height)
+{
+    Gdiplus::Graphics graphics(dc);
+    if (m_pBackImage) {
+        DrawBackImage(graphics, CRect(0, 0, width, height));
+        return;
+    }
+    auto fill = [&](COLORREF c, int x, int y, int w, int h) {
+        Gdiplus::SolidBrush brush(Gdiplus::Color(0xFE, GetRValue(c), GetGValue(c), GetBValue(c)));
+        graphics.FillRectangle(&brush, x, y, w, h);
+    };
+    fill(m_clrBorder, 0, 0, width, height);
+    fill(m_clrBack, 1, 1, width - 2, height - 2);
+}
+
+int PaintManager::OnPaint()
+{
+    if (!m_hWnd || !::IsWindow(m_hWnd))
+        return 0;
+    if (::IsIconic(m_hWnd)) {
+        // Nothing is shown; validate so that WM_PAINT does not come again.
+        ::ValidateRect(m_hWnd, nullptr);
+        return 1;
+    }
+    RECT update;
+    if (!::GetUpdateRect(m_hWnd, &update, FALSE))
+        return 0;
+    CRect client;
+    GetClientRect(client);
+    const int width = client.Width();
+    const int height = client.Height();
+
+    PAINTSTRUCT ps;
+    HDC paintDC = ::BeginPaint(m_hWnd, &ps);
+    if (width > 0 && height > 0 && paintDC)
+        PaintFrame(paintDC, CRect(update), width, height);
+    ::EndPaint(m_hWnd, &ps);
+    if (m_uPaintPause)
+        ::Sleep(m_uPaintPause);
+    return 1;
+}
+
+bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
+{
+    FrameDC frame;
+    frame.hwnd = m_hWnd;
+    frame.screen = ::GetDC(m_hWnd);
+    if (!frame.screen)
+        return false;
+    frame.memory = ::CreateCompatibleDC(frame.screen);
+    DWORD* bits = nullptr;
+    frame.bitmap = CreateFrameBitmap(frame.screen, width, height, &bits);
+    if (!frame.memory || !frame.bitmap || !bits)
+        return false;
+    frame.old = ::SelectObject(frame.memory, frame.bitmap);
+    int saved = ::SaveDC(frame.memory);
+
+    if (m_bLayered)
+        ForEachPixel(bits, width, height, update, [](DWORD& p) { p = 0; });
+    DrawBackground(frame.memory, width, height);
+    CRect paint = m_bLayered ? CRect(0, 0, width, height) : update;
+    DrawControl(frame.memory, paint);
+    DrawCaret(frame.memory, paint);
+    ::GdiFlush();
+    if (m_bLayered) {
+        // GDI leaves alpha at 0: such pixels that carry colour are opaque.
+        ForEachPixel(bits, width, height, update, [](DWORD& p) {
+            if ((p & 0xFF000000) == 0 && (p & 0x00FFFFFF) != 0)
+                p |= 0xFF000000;
+        });
+    }
+    DrawOverlay(frame.memory, CRect(0, 0, width, height));
+    ::RestoreDC(frame.memory, saved);
+    ::GdiFlush();
+    if (m_bLayered) {
+        LONG_PTR ex = ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
+        if (!(ex & WS_EX_LAYERED))
+            ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+        SIZE size = {width, height};
+        POINT source = {0, 0};
+        BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+        ::UpdateLayeredWindow(m_hWnd, frame.screen, nullptr, &size, frame.memory, &source, 0, &blend, ULW_ALPHA);
+    } else {
+        ::BitBlt(paintDC, update.left, update.top, update.Width(), update.Height(), frame.memory, update.left,
+                 update.top, SRCCOPY);
+    }
+    if (m_bKeepFrame) {
+        m_vecLastFrame.assign(bits, bits + static_cast<size_t>(width) * static_cast<size_t>(height));
+        m_szLastFrame.cx = width;
+        m_szLastFrame.cy = height;
+    }
+    return true;
+}
+
+DWORD PaintManager::GetFramePixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_szLastFrame.cx || y >= m_szLastFrame.cy)
+        return 0;
+    size_t row = static_cast<size_t>(m_szLastFrame.cy - 1 - y);
+    return m_vecLastFrame[row * static_cast<size_t>(m_szLastFrame.cx) + static_cast<size_t>(x)];
+}
+
+} // namespace SarvUI
