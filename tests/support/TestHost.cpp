@@ -88,6 +88,15 @@ HWND TestDialog::Open(int width, int height, int x, int y)
 
 void TestDialog::InitUI(CRect) { ++initUICount; }
 
+LRESULT TestDialog::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_NCLBUTTONDOWN && wParam == HTCAPTION) {
+        ++drags;
+        return 0;
+    }
+    return MDialog::OnWindowMessage(msg, wParam, lParam);
+}
+
 long TestDialog::OnMessage(UINT id, UINT code, UINT, long)
 {
     notifications.emplace_back(id, code);

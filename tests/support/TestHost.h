@@ -64,10 +64,14 @@ private:
 // Registers "TestProbe" with the factory.
 void RegisterProbe();
 
-// A frame window with a host, shown without activation at (x, y).
+// A frame window with a host, shown without activation at (x, y). Window
+// drags (a press on empty area) are counted instead of entering the
+// system's modal move loop, which would wait for a real mouse button.
 class TestDialog : public MDialog {
 public:
     TestDialog() = default;
+    LRESULT OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    int drags = 0;
     HWND Open(int width = 400, int height = 300, int x = 50, int y = 50);
     long OnMessage(UINT id, UINT code, UINT wParam, long lParam) override;
     void InitUI(CRect client) override;
