@@ -3,6 +3,18 @@
 #include <map>
 #include <string>
 #include "SarvUI/Lock.h"
+#include "SarvUI/controls/display/CArea.h"
+#include "SarvUI/controls/display/MText.h"
+#include "SarvUI/controls/buttons/CCheckButton.h"
+#include "SarvUI/controls/buttons/CImageButton.h"
+#include "SarvUI/controls/buttons/CRadioButton.h"
+#include "SarvUI/controls/buttons/CSwitchButton.h"
+#include "SarvUI/controls/buttons/CTextButton.h"
+#include "SarvUI/controls/buttons/DownloadButton.h"
+#include "SarvUI/controls/buttons/MButton.h"
+#include "SarvUI/controls/buttons/UpgradeButton.h"
+#include "SarvUI/controls/scroll/MTabCtrl.h"
+#include "SarvUI/controls/scroll/MTabLayout.h"
 
 namespace SarvUI {
 
@@ -31,11 +43,31 @@ ControlCreator FindRegistered(const wchar_t* name)
 // The rows, in the order in which names are compared. Classes join the
 // tables as they are built.
 const FactoryRow kHostRows[] = {
-    {L"", nullptr},
+    {L"CArea", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int) -> MControl* { return new CArea(p, id, r, a, 1); }},
+    {L"MText", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int) -> MControl* { return new MText(p, id, r, t, a); }},
+    {L"MButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new MButton(p, id, r, t, a, b); }},
+    {L"CImageButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CImageButton(p, id, r, t, a, b); }},
+    {L"CTextButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CTextButton(p, id, r, t, a, b); }},
+    {L"CCheckButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CCheckButton(p, id, r, t, a, b); }},
+    {L"CRadioButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CRadioButton(p, id, r, t, a, b); }},
+    {L"CSwitchButton", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int b) -> MControl* { return new CSwitchButton(p, id, r, a, b); }},
+    {L"MTabCtrl", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int b) -> MControl* { return new MTabCtrl(p, id, r, a, b); }},
+    {L"MTabLayout", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int) -> MControl* { return new MTabLayout(p, id, r, a); }},
 };
 
 const FactoryRow kContainerRows[] = {
-    {L"", nullptr},
+    {L"CArea", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int) -> MControl* { return new CArea(p, id, r, a, 1); }},
+    {L"MText", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int) -> MControl* { return new MText(p, id, r, t, a); }},
+    {L"MButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new MButton(p, id, r, t, a, b); }},
+    {L"CImageButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CImageButton(p, id, r, t, a, b); }},
+    {L"CTextButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CTextButton(p, id, r, t, a, b); }},
+    {L"CCheckButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CCheckButton(p, id, r, t, a, b); }},
+    {L"CRadioButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CRadioButton(p, id, r, t, a, b); }},
+    {L"CSwitchButton", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int b) -> MControl* { return new CSwitchButton(p, id, r, a, b); }},
+    {L"MTabCtrl", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int b) -> MControl* { return new MTabCtrl(p, id, r, a, b); }},
+    {L"MTabLayout", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int) -> MControl* { return new MTabLayout(p, id, r, a); }},
+    {L"UpgradeButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int) -> MControl* { return new UpgradeButton(p, id, r, t, a, 1); }},
+    {L"DownloadButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int) -> MControl* { return new DownloadButton(p, id, r, t, a, 1); }},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "ControlFactory.h"
 #include "DispatchScope.h"
+#include "SarvUI/model/MControlFont.h"
 #include "SarvUI/runtime/Manager.h"
 
 namespace SarvUI {
@@ -25,18 +26,18 @@ PaintManager::~PaintManager()
 {
     // Ticks stop before anything they could reach goes away.
     TamoTimer::KillTimer();
-    if (m_hToolTip && ::IsWindow(m_hToolTip))
-        ::DestroyWindow(m_hToolTip);
-    m_hToolTip = nullptr;
+    DestroyTooltipWindow();
     delete m_pAirBladder;
     m_pAirBladder = nullptr;
     if (m_hDropBitmap)
         ::DeleteObject(m_hDropBitmap);
     m_hDropBitmap = nullptr;
     DestroyData();
-    // Controls created before Init are owned all the same.
+    // Controls and cached resources gathered without Init (or after a
+    // DestroyData) are owned all the same.
     ClearAllControls();
     FlushDisposed();
+    ReleaseResources();
     RevokeTarget();
 }
 
@@ -170,7 +171,7 @@ void PaintManager::ForgetControl(MControl* control)
         m_pTooltipOwner = nullptr;
         ClearTooltip();
     }
-    if (reinterpret_cast<MControl*>(m_pCaretObject) == control)
+    if (static_cast<MControl*>(m_pCaretObject) == control)
         ForgetCaret();
     {
         ScopedLock lock(m_csMTimers);
@@ -243,6 +244,8 @@ void PaintManager::DestroyData()
     if (!m_bInit)
         return;
     ReleaseBackImage();
+    // The tooltip dies with its owner window; its handle must not outlive it.
+    DestroyTooltipWindow();
     if (m_hPaintDC)
         ::ReleaseDC(m_hWnd, m_hPaintDC);
     m_hPaintDC = nullptr;
@@ -256,6 +259,15 @@ void PaintManager::DestroyData()
     m_pHoverControl = nullptr;
     m_pFocusControl = nullptr;
     m_bInit = 0;
+}
+
+void PaintManager::DestroyTooltipWindow()
+{
+    if (m_hToolTip && ::IsWindow(m_hToolTip))
+        ::DestroyWindow(m_hToolTip);
+    m_hToolTip = nullptr;
+    m_pTooltipOwner = nullptr;
+    m_nTooltipCtrlID = 0;
 }
 
 void PaintManager::OnDestroyMessage(HWND hwnd)

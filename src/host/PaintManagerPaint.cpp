@@ -33,6 +33,18 @@ void ForEachPixel(DWORD* bits, int width, int height, const RECT& rect, F f)
     }
 }
 
+// Adds to area the rectangle of control and of every descendant drawn in a
+// paint of the paint rectangle.
+void AddDrawnRects(MControl* control, const CRect& paint, CRect& area)
+{
+    if (control->IsRemoved() || !control->IsVisible() || !control->GetRect().Intersects(paint))
+        return;
+    area = area.Union(control->GetRect());
+    for (std::vector<MControl*>* list : {control->GetAreas(), control->GetControls()})
+        for (MControl* child : *list)
+            AddDrawnRects(child, paint, area);
+}
+
 // Owns the GDI objects of one paint and releases them in reverse order.
 struct FrameDC {
     HWND hwnd = nullptr;
@@ -107,6 +119,20 @@ void PaintManager::InvalidateRect(CRect rect, int erase)
         ::InvalidateRect(m_hWnd, &rect, erase);
 }
 
+// The part of the frame that needs the background: the paint rectangle and
+// the whole rectangle of every control drawn in it, because a control that
+// rebuilds its render cache copies the frame under all of its rectangle.
+// Outside it the frame is neither shown nor read.
+CRect PaintManager::BackgroundArea(CRect paint, CRect client)
+{
+    CRect area = paint;
+    for (MControl* c : SnapshotAreas())
+        AddDrawnRects(c, paint, area);
+    for (MControl* c : SnapshotControls())
+        AddDrawnRects(c, paint, area);
+    return area.Intersect(client);
+}
+
 void PaintManager::DrawControl(HDC& dc, CRect paint)
 {
     for (MControl* area : SnapshotAreas())
@@ -117,19 +143,25 @@ void PaintManager::DrawControl(HDC& dc, CRect paint)
             control->Draw(dc, paint);
 }
 
-void PaintManager::DrawBackground(HDC dc, int width, int height)
+void PaintManager::DrawBackground(HDC dc, int width, int height, const CRect& area)
 {
     Gdiplus::Graphics graphics(dc);
     if (m_pBackImage) {
+        graphics.SetClip(Gdiplus::Rect(area.left, area.top, area.Width(), area.Height()));
         DrawBackImage(graphics, CRect(0, 0, width, height));
         return;
     }
-    auto fill = [&](COLORREF c, int x, int y, int w, int h) {
+    // Each fill is cut to the area itself: a blended fill costs per pixel it
+    // covers, whatever the clip.
+    auto fill = [&](COLORREF c, const CRect& rect) {
+        CRect part = rect.Intersect(area);
+        if (part.IsRectEmpty())
+            return;
         Gdiplus::SolidBrush brush(Gdiplus::Color(0xFE, GetRValue(c), GetGValue(c), GetBValue(c)));
-        graphics.FillRectangle(&brush, x, y, w, h);
+        graphics.FillRectangle(&brush, part.left, part.top, part.Width(), part.Height());
     };
-    fill(m_clrBorder, 0, 0, width, height);
-    fill(m_clrBack, 1, 1, width - 2, height - 2);
+    fill(m_clrBorder, CRect(0, 0, width, height));
+    fill(m_clrBack, CRect(1, 1, width - 1, height - 1));
 }
 
 int PaintManager::OnPaint()
@@ -161,6 +193,10 @@ int PaintManager::OnPaint()
 
 bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
 {
+    // A layered window is published whole, so every pixel of the frame is
+    // cleared and gets its alpha, not only those of the update rectangle.
+    if (m_bLayered)
+        update = CRect(0, 0, width, height);
     FrameDC frame;
     frame.hwnd = m_hWnd;
     frame.screen = ::GetDC(m_hWnd);
@@ -176,8 +212,9 @@ bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
 
     if (m_bLayered)
         ForEachPixel(bits, width, height, update, [](DWORD& p) { p = 0; });
-    DrawBackground(frame.memory, width, height);
     CRect paint = m_bLayered ? CRect(0, 0, width, height) : update;
+    CRect client(0, 0, width, height);
+    DrawBackground(frame.memory, width, height, m_bKeepFrame ? client : BackgroundArea(paint, client));
     DrawControl(frame.memory, paint);
     DrawCaret(frame.memory, paint);
     ::GdiFlush();

@@ -200,3 +200,29 @@ void MDialog::SetupBackTranslucent()
 }
 
 } // namespace SarvUI
+
+namespace SarvUI {
+
+void MDialog::SetMessage(CString text, CRect rect, MsgLevel level)
+{
+    if (rect.IsRectEmpty()) {
+        RECT client = {0, 0, 0, 0};
+        GetClientRect(&client);
+        const int half = (client.right - client.left) / 2;
+        rect.SetRect(half - 100, client.bottom - 60, half + 100, client.bottom - 2);
+        rect.OffsetRect(0, m_nMessageOffset);
+    }
+    m_pm.SetMessage(text, rect, level);
+}
+
+int MDialog::SetAirBladderMsg(const wchar_t* text, POINT pt, AIRBLADDER_TYPE type)
+{
+    if (pt.x == 0 || pt.y == 0)
+        return 0;
+    m_pm.SetAirBladderMsg(text, pt, type, AIRBLADDER_MODE_BELOW);
+    if (MAirBladder* balloon = m_pm.GetAirBladder())
+        balloon->ShowWindow(SW_SHOW);
+    return 1;
+}
+
+} // namespace SarvUI

@@ -8,6 +8,7 @@ namespace SarvUI {
 
 HINSTANCE Manager::m_hInstance = nullptr;
 ULONG_PTR Manager::m_gdiplusToken = 0;
+Gdiplus::GdiplusStartupInput Manager::m_gdiplusStartupInput;
 CString Manager::m_fontname = L"Arial";
 int Manager::m_fontwidth = 14;
 CString Manager::m_dev_name = L"Device Driver";
@@ -25,8 +26,7 @@ HINSTANCE Manager::GetLibraryInstance()
 
 void Manager::InitGdiplus()
 {
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&m_gdiplusToken, &input, nullptr);
+    Gdiplus::GdiplusStartup(&m_gdiplusToken, &m_gdiplusStartupInput, nullptr);
     ::CoInitialize(nullptr);
     ::OleInitialize(nullptr);
     m_mapWnds.clear();

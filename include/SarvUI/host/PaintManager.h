@@ -17,6 +17,23 @@ namespace SarvUI {
 
 class MWindow;
 class MRichEdit;
+class MControlFont;
+
+// A cached skin image with its cell geometry. The record owns the image;
+// the host owns the record.
+struct SARVUI_API ImgResInfo {
+    Gdiplus::Image* image;
+    int cellWidth;
+    int height;
+    int cellCount;
+    CString fileName;
+    UINT resourceId;
+
+    ImgResInfo() : image(nullptr), cellWidth(0), height(0), cellCount(1), resourceId(0) {}
+    ~ImgResInfo();
+    ImgResInfo(const ImgResInfo&) = delete;
+    ImgResInfo& operator=(const ImgResInfo&) = delete;
+};
 
 enum enumBackMode { BACK_MODE_NORMAL = 0, BACK_MODE_FRAME = 1 };
 enum MsgLevel { MSG_INFO = 0, MSG_WARNING = 1, MSG_ERROR = 2 };
@@ -58,6 +75,17 @@ public:
     void ClearAllControls();
     std::vector<MControl*>* GetControls() { return &m_vecControls; }
     std::vector<MControl*>* GetAreas() { return &m_vecAreas; }
+    // A copy of the control list taken under its lock, and whether a control
+    // is still in that list: for walks over the controls that call out.
+    std::vector<MControl*> CopyControls() { return SnapshotControls(); }
+    int HasControl(MControl* control)
+    {
+        ScopedLock lock(m_csControls);
+        for (MControl* c : m_vecControls)
+            if (c == control)
+                return 1;
+        return 0;
+    }
     MWindow* GetMDialog() const { return m_pDialog; }
     HWND GetPaintWnd() const { return m_hWnd; }
     HDC GetPaintDC() const { return m_hPaintDC; }
@@ -113,12 +141,28 @@ public:
     void SetPaintPause(UINT milliseconds) { m_uPaintPause = milliseconds; }
     UINT GetPaintPause() const { return m_uPaintPause; }
     // Keeps a copy of every painted frame (for tools and tests that read
-    // back what was shown). Off by default: it costs a copy per paint.
+    // back what was shown). Off by default: it costs a copy per paint, and
+    // the kept frame gets the background everywhere, not only where it is painted.
     void SetKeepFrame(int keep) { m_bKeepFrame = keep; }
     // A pixel of the last kept frame as 0xAARRGGBB, in client coordinates;
     // 0 outside the frame.
     DWORD GetFramePixel(int x, int y) const;
     SIZE GetFrameSize() const { return m_szLastFrame; }
+    // Background image from the skin folder, or from a resource of the
+    // application's module. 0 when it does not load; the window then shows
+    // its two colours.
+    int LoadBKImage(CString file);
+    int LoadBKImage(UINT id, CString type);
+    int HasBackImage() const { return m_pBackImage != nullptr; }
+    SIZE GetBackImageSize() const { return m_szBackImage; }
+    // The caret drawn for a text control (window timer 6553 blinks it).
+    int CreateCaret(HBITMAP bitmap, int width, int height);
+    int SetCaretPos(MControlFont* owner, int x, int y);
+    int ShowCaret(int show);
+    MControlFont* GetCurrentCaretObject() const { return m_pCaretObject; }
+    CRect GetCaretRect() const { return m_rcCaret; }
+    int IsCaretOn() const { return m_bCaretOn; }
+    int IsCaretShown() const { return m_bCaretShown; }
 
     // --- control timers ---------------------------------------------------
     int SetTimer(MControl* control, UINT key, UINT elapse);
@@ -139,6 +183,18 @@ public:
     UINT GetScrollVID() const { return m_uScrollVID; }
     UINT GetScrollHID() const { return m_uScrollHID; }
     DWORD GetDefaultEnabledColor() const { return m_clrDefaultEnabled; }
+    void SetDefaultEnabledColor(DWORD color) { m_clrDefaultEnabled = color; }
+    // Skin images, loaded once per name (or resource number) and shared;
+    // the first request fixes the cell count. Null when loading fails.
+    ImgResInfo* AddImgResInfo(const wchar_t* file, int cellCount);
+    ImgResInfo* AddImgResInfo(UINT id, CString type, int cellCount, int fromApp);
+    void ClearImgResInfo();
+    // Font families kept for the window's text; the host owns them.
+    Gdiplus::FontFamily* AddTempFont(const wchar_t* name, const wchar_t* file);
+    Gdiplus::FontFamily* AddTempFont(const wchar_t* name, UINT id);
+    Gdiplus::FontFamily* FindTempFont(const wchar_t* name);
+    void AddGDITempFont(UINT id);
+    void ClearTempFont();
 
     // --- overlays ---------------------------------------------------------
     void SetTooltip(CString text, CRect rect);
@@ -147,6 +203,37 @@ public:
     void SetTooltipOwner(MControl* owner);
     MControl* GetTooltipOwner() const { return m_pTooltipOwner; }
     HWND GetTooltipWnd() const { return m_hToolTip; }
+    HWND GetToolTipWnd() const { return m_hToolTip; }
+    void SetTooltipCtrlID(int id) { m_nTooltipCtrlID = id; }
+
+    // A box drawn over the content that fades out by itself (timers 66, 88),
+    // and the same box with a progress bar (timer 99).
+    void SetMessage(CString text, CRect rect, MsgLevel level);
+    void SetProgress(int percent, CString text, CRect rect);
+    CString GetMessageText() const { return m_strMessage; }
+    MsgLevel GetMessageLevel() const { return m_nMessageLevel; }
+    CRect GetMessageRect() const { return m_rcMessage; }
+    int GetMessageAlpha() const { return m_nMessageAlpha; }
+    int GetProgress() const { return m_nProgress; }
+    int GetProgressTarget() const { return m_nProgressTarget; }
+
+    // Balloon tip beside a point of the screen; created on first use.
+    int SetAirBladderMsg(const wchar_t* text, POINT anchor, AIRBLADDER_TYPE type, AIRBLADDER_MODE mode);
+    int ShowAirBladder(int show, int tag);
+    MAirBladder* GetAirBladder() const { return m_pAirBladder; }
+
+    // The window's drop shadow: settings are checked and kept by MShadow.
+    void CreateShadow(int show, bool force);
+    int SetSize(int size);
+    int SetSharpness(UINT sharpness);
+    int SetDarkness(UINT darkness);
+    int SetPosition(int x, int y);
+    int SetShadowColor(COLORREF color);
+    int SetShadowImage(const wchar_t* file, CRect corner);
+    int SetShadowImage(UINT id, CRect corner);
+    void SetShadowShow(int show);
+    void DisableShadow(int disable);
+    MShadow& GetShadow() { return m_shadow; }
 
     // --- drag and drop ----------------------------------------------------
     void InitDragDrop();
@@ -174,11 +261,20 @@ protected:
     // Painting.
     int OnPaint();
     void DrawControl(HDC& dc, CRect paint);
-    void DrawBackground(HDC dc, int width, int height);
+    // Draws the background over area only (a part of the width x height frame).
+    void DrawBackground(HDC dc, int width, int height, const CRect& area);
+    CRect BackgroundArea(CRect paint, CRect client);
     bool PaintFrame(HDC paintDC, CRect update, int width, int height);
     void DrawBackImage(Gdiplus::Graphics& graphics, CRect client);
     void DrawCaret(HDC dc, const CRect& paint);
     void DrawOverlay(HDC dc, CRect client);
+    // Overlay and caret helpers.
+    void StartHostTimer(UINT id, UINT elapse);
+    void StopHostTimer(UINT id);
+    void OnMessageTimer(UINT id);
+    void OnCaretTimer();
+    void InvalidateCaret();
+    void CreateTooltipWindow(const wchar_t* text);
 
     // Resources held for the window, released by DestroyData.
     void InitFonts();
@@ -220,6 +316,7 @@ protected:
     int m_nMessageAlpha;
     int m_nProgress;
     int m_nProgressTarget;
+    MsgLevel m_nMessageLevel = MSG_INFO;
     CString m_strFontName;
     CRect m_rcMessage;
     UINT m_uMTimerID;
@@ -238,6 +335,7 @@ protected:
     int m_nTooltipCtrlID;
     HWND m_hToolTip;
     MAirBladder* m_pAirBladder;
+    int m_nAirBladderTag = 0; // who showed the balloon last
     std::vector<MControl*> m_vecAreas;
     std::vector<MControl*> m_vecControls;
     std::vector<MControl*> m_vecMTimers;
@@ -246,8 +344,20 @@ protected:
     CRect m_rcCaret;
     int m_bCaretOn;
     int m_bCaretShown;
-    MRichEdit* m_pCaretObject;
+    MControlFont* m_pCaretObject;
     std::vector<ControlTimer*> m_vecTimers;
+    // Image caches (guarded by m_csImageRes).
+    std::map<CString, ImgResInfo*> m_mapImageFiles;
+    std::map<UINT, ImgResInfo*> m_mapAppImages;
+    std::map<UINT, ImgResInfo*> m_mapLibImages;
+    // Font caches (guarded by m_csTempFonts). A family taken from a private
+    // collection needs that collection alive, so the two are kept together.
+    struct TempFont {
+        Gdiplus::FontFamily* family;
+        Gdiplus::PrivateFontCollection* collection; // null for installed families
+    };
+    std::map<CString, TempFont> m_mapTempFonts;
+    std::vector<HANDLE> m_vecGDIFonts;
 
     CriticalSection m_csAreas;
     CriticalSection m_csControls;
@@ -268,7 +378,11 @@ private:
     int OnDblClk(UINT flags, CPoint point, bool left);
     bool IsTimerIDTaken(UINT id) const;
     void FlushDisposed();
+    void DestroyTooltipWindow();
     void ForgetSubtree(MControl* control);
+    // Font cache helpers.
+    Gdiplus::FontFamily* StoreCollectionFamily(const wchar_t* name, Gdiplus::PrivateFontCollection* collection);
+    static void DeleteTempFont(TempFont& font);
 
     UINT m_uPaintPause;
     int m_bKeepFrame;

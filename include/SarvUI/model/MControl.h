@@ -95,6 +95,17 @@ public:
     void SetRunTimer(int run) { m_bRunTimer = run; }
     std::vector<MControl*>* GetControls() { return &m_vecControls; }
     std::vector<MControl*>* GetAreas() { return &m_vecAreas; }
+    // A copy of the child list taken under its lock, and whether a control
+    // is still in that list: for walks over children that call out.
+    std::vector<MControl*> CopyControls() { return SnapshotControls(); }
+    int HasControl(MControl* child)
+    {
+        ScopedLock lock(m_csControls);
+        for (MControl* c : m_vecControls)
+            if (c == child)
+                return 1;
+        return 0;
+    }
     void SetHotKey(UINT key, UINT mods) { m_uHotKey = key; m_uHotKeyMods = mods; }
 
     int IsParentVisible();

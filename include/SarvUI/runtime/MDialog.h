@@ -74,6 +74,23 @@ public:
     void ClearTooltip() { m_pm.ClearTooltip(); }
     void SetMTimer(UINT interval) { m_pm.SetMTimer(interval); }
     void KillMTimer(UINT id) { m_pm.KillMTimer(id); }
+    int LoadBKImage(CString file) { return m_pm.LoadBKImage(file); }
+    int LoadBKImage(UINT id, CString type) { return m_pm.LoadBKImage(id, type); }
+    // An empty rectangle puts a 200 x 58 box centred just above the bottom
+    // edge, moved down by the message offset.
+    void SetMessage(CString text, CRect rect = CRect(), MsgLevel level = MSG_INFO);
+    void SetProgress(int percent, CString text, CRect rect = CRect()) { m_pm.SetProgress(percent, text, rect); }
+    void CreateShadow(int show, bool force) { m_pm.CreateShadow(show, force); }
+    int SetSize(int size) { return m_pm.SetSize(size); }
+    int SetSharpness(UINT sharpness) { return m_pm.SetSharpness(sharpness); }
+    int SetDarkness(UINT darkness) { return m_pm.SetDarkness(darkness); }
+    int SetPosition(int x, int y) { return m_pm.SetPosition(x, y); }
+    int SetShadowColor(COLORREF color) { return m_pm.SetShadowColor(color); }
+    int SetShadowImage(const wchar_t* file, CRect corner) { return m_pm.SetShadowImage(file, corner); }
+    int SetShadowImage(UINT id, CRect corner) { return m_pm.SetShadowImage(id, corner); }
+    void SetShadowShow(int show) { m_pm.SetShadowShow(show); }
+    // A balloon below the point; refused (0) when a coordinate is 0.
+    int SetAirBladderMsg(const wchar_t* text, POINT pt, AIRBLADDER_TYPE type);
 
     void DoOK() { PostClose(IDOK); }
     void DoCancel() { PostClose(IDCANCEL); }

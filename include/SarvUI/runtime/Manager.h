@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <windows.h>
+#include <gdiplus.h>
 #include "../CString.h"
 #include "../Export.h"
 
@@ -43,6 +44,8 @@ public:
 
     static HINSTANCE m_hInstance;
     static ULONG_PTR m_gdiplusToken;
+    // Version 1, no debug callback, background thread and codecs not suppressed.
+    static Gdiplus::GdiplusStartupInput m_gdiplusStartupInput;
     static CString m_fontname;
     static int m_fontwidth;
     static CString m_dev_name;

@@ -1,0 +1,60 @@
+#include "SarvUI/controls/buttons/CImageButton.h"
+#include "ButtonPaint.h"
+#include "PushLogic.h"
+#include "SarvUI/host/PaintManager.h"
+
+namespace SarvUI {
+
+namespace {
+const int kLooks = 4;
+// Balloon type of the library's own tips: hidden again after a while.
+const AIRBLADDER_TYPE kTipType = static_cast<AIRBLADDER_TYPE>(5);
+} // namespace
+
+CImageButton::CImageButton(MObject* parent, UINT id, CRect rect, const wchar_t* caption, int visible, int enabled)
+    : MButton(parent, id, rect, caption, visible, enabled), m_nAirBladderMode(static_cast<AIRBLADDER_MODE>(0))
+{
+}
+
+CImageButton::~CImageButton() = default;
+
+void CImageButton::DrawControl(HDC& dc, CRect)
+{
+    ButtonPaint::PaintCells(*this, dc, kLooks, m_nState, [this](Gdiplus::Graphics& graphics, int width, int height) {
+        for (int i = 0; i < kLooks; ++i) {
+            ButtonPaint::DrawNatural(graphics, m_pImage, i * width, 0, i * m_nImageWidth, m_nImageWidth,
+                                     m_nImageHeight);
+            // The icon's first cell, centred (a little right and up).
+            ButtonPaint::DrawNatural(graphics, m_pIconImage.get(), i * width + (width - m_nIconWidth) / 2 + 2,
+                                     (height - m_nIconHeight) / 2 - 4, 0, m_nIconWidth, m_nIconHeight);
+        }
+    });
+}
+
+int CImageButton::OnControlMouseMove(UINT flags, CPoint point)
+{
+    int changed = MButton::OnControlMouseMove(flags, point);
+    if (changed)
+        SetAirBladderInfo();
+    return changed;
+}
+
+void CImageButton::SetAirBladderInfo()
+{
+    if (m_nAirBladderMode == 0 || m_strTitle.IsEmpty() || !m_pManager)
+        return;
+    if (m_nState != PushLogic::kHover) {
+        m_pManager->ShowAirBladder(0, 0);
+        return;
+    }
+    POINT anchor;
+    anchor.y = (m_rcControl.bottom - m_rcControl.top) / 2 + m_rcControl.top;
+    anchor.x = m_nAirBladderMode == 1 ? m_rcControl.right : m_nAirBladderMode == 2 ? m_rcControl.left : 0;
+    HWND hwnd = m_pManager->GetPaintWnd();
+    if (hwnd)
+        ::ClientToScreen(hwnd, &anchor);
+    m_pManager->SetAirBladderMsg(m_strTitle.GetString(), anchor, kTipType, m_nAirBladderMode);
+    m_pManager->ShowAirBladder(SW_SHOW, 0);
+}
+
+} // namespace SarvUI

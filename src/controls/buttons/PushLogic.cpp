@@ -1,0 +1,78 @@
+#include "PushLogic.h"
+
+namespace SarvUI {
+namespace PushLogic {
+
+namespace {
+
+const UINT kCodePressed = 1;
+const UINT kCodeClick = 2;
+
+void SetCursorFor(bool inside)
+{
+    ::SetCursor(::LoadCursorW(nullptr, inside ? IDC_HAND : IDC_ARROW));
+}
+
+// Stores the new state; repaints and answers 1 when it differs.
+int Change(MControl& button, int& state, int next)
+{
+    if (next == state)
+        return 0;
+    state = next;
+    button.UpdateControl(0);
+    return 1;
+}
+
+} // namespace
+
+int Move(MControl& button, int& state, CPoint point, Cursor cursor)
+{
+    if (!button.IsEnabled() || state == kPressed)
+        return 0;
+    bool inside = button.GetRect().PtInRect(point);
+    if (cursor == kSetCursor)
+        SetCursorFor(inside);
+    return Change(button, state, inside ? kHover : kNormal);
+}
+
+int Down(MControl& button, int& state, CPoint point, Cursor cursor)
+{
+    if (!button.IsEnabled() || !button.GetRect().PtInRect(point))
+        return 0;
+    if (cursor == kSetCursor)
+        SetCursorFor(true);
+    int old = state;
+    state = kPressed;
+    button.SendMessageW(kCodePressed, 0, 0);
+    if (old == state)
+        return 0;
+    button.UpdateControl(0);
+    return 1;
+}
+
+int Up(MControl& button, int& state, CPoint point, ClickOrder order)
+{
+    if (!button.IsEnabled())
+        return 0;
+    bool inside = button.GetRect().PtInRect(point);
+    bool click = inside && state == kPressed;
+    int next = inside ? kHover : kNormal;
+    if (click && order == kClickThenRepaint)
+        button.SendMessageW(kCodeClick, 0, 0);
+    if (next == state)
+        return 0;
+    state = next;
+    button.UpdateControl(0);
+    if (click && order == kRepaintThenClick)
+        button.SendMessageW(kCodeClick, 0, 0);
+    return 1;
+}
+
+void Enable(MControl& button, int& state, int enabled)
+{
+    state = enabled ? kNormal : kDisabled;
+    button.UpdateControl(0);
+}
+
+} // namespace PushLogic
+} // namespace SarvUI
