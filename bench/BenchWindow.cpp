@@ -219,6 +219,44 @@ void NativeWindow::PaintAll()
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
+namespace {
+SIZE_T CommittedPrivateBytes()
+{
+    SYSTEM_INFO info;
+    ::GetSystemInfo(&info);
+    SIZE_T total = 0;
+    auto* address = static_cast<BYTE*>(info.lpMinimumApplicationAddress);
+    MEMORY_BASIC_INFORMATION region;
+    while (address < info.lpMaximumApplicationAddress && ::VirtualQuery(address, &region, sizeof(region)) == sizeof(region)) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE)
+            total += region.RegionSize;
+        address = static_cast<BYTE*>(region.BaseAddress) + region.RegionSize;
+    }
+    return total;
+}
+
+BOOL CALLBACK CountOne(HWND, LPARAM counter)
+{
+    ++*reinterpret_cast<int*>(counter);
+    return TRUE;
+}
+
+// EnumChildWindows visits every descendant, not only the direct children.
+BOOL CALLBACK CountWithDescendants(HWND hwnd, LPARAM counter)
+{
+    ++*reinterpret_cast<int*>(counter);
+    ::EnumChildWindows(hwnd, CountOne, counter);
+    return TRUE;
+}
+
+int CountThreadWindows()
+{
+    int count = 0;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CountWithDescendants, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+} // namespace
+
 ProcessCounts ProcessCounts::Take()
 {
     ProcessCounts counts;
@@ -231,6 +269,11 @@ ProcessCounts ProcessCounts::Take()
         counts.privateBytes = memory.PrivateUsage;
         counts.workingSet = memory.WorkingSetSize;
     }
+    // Wine answers PrivateUsage with 0: the committed private regions of
+    // the address space say the same and are there on every platform.
+    if (counts.privateBytes == 0)
+        counts.privateBytes = CommittedPrivateBytes();
+    counts.windows = CountThreadWindows();
     return counts;
 }
 

@@ -99,8 +99,9 @@ private:
 struct ProcessCounts {
     DWORD gdi = 0;
     DWORD user = 0;
-    SIZE_T privateBytes = 0;
+    SIZE_T privateBytes = 0; // committed private memory of the address space
     SIZE_T workingSet = 0;
+    int windows = 0; // windows of this thread with all their descendants
     static ProcessCounts Take();
 };
 

@@ -50,8 +50,9 @@ void AddStages(Table& table, const char* who, int n, const ProcessCounts& base, 
         std::string gdi = gdiReported ? PerControl(static_cast<double>(s.counts.gdi) - base.gdi, n, 2) : "not reported";
         std::string user =
             userReported ? PerControl(static_cast<double>(s.counts.user) - base.user, n, 2) : "not reported";
+        std::string windows = PerControl(static_cast<double>(s.counts.windows) - base.windows, n, 2);
         std::string holders = s.holders >= 0 ? PerControl(s.holders, n, 2) : "-";
-        table.AddRow({who, std::to_string(n), s.what, gdi, holders, user,
+        table.AddRow({who, std::to_string(n), s.what, gdi, holders, user, windows,
                       Bytes(static_cast<double>(s.counts.privateBytes) - static_cast<double>(base.privateBytes), n),
                       Bytes(static_cast<double>(s.counts.workingSet) - static_cast<double>(base.workingSet), n)});
     }
@@ -63,8 +64,8 @@ void RunResourceBench(Context& context)
 {
     Table& table = context.report.Add(Table(
         "6. Resources per control",
-        {"Window", "N", "after", "GDI objects (GetGuiResources)", "GDI objects in render caches", "USER objects",
-         "private bytes", "working set"}));
+        {"Window", "N", "after", "GDI objects (GetGuiResources)", "GDI objects in render caches",
+         "USER objects (GetGuiResources)", "windows", "private bytes", "working set"}));
     // Wine answers GetGuiResources with 0; then the figures are not reported
     // and only the library's own holders are counted.
     ProcessCounts probe = ProcessCounts::Take();
@@ -104,11 +105,15 @@ void RunResourceBench(Context& context)
         }
     }
     table.AddNote("Controls: " + context.mix.Describe() + ".");
-    table.AddNote("Memory is the change of GetProcessMemoryInfo (PrivateUsage, WorkingSetSize) divided by N; "
-                  "figures for N = 10,000 are measured after the N = 1,000 windows were closed.");
+    table.AddNote("Memory is the change divided by N of the private bytes (GetProcessMemoryInfo PrivateUsage, or the "
+                  "committed private regions found with VirtualQuery where that answers 0, as Wine does) and of the "
+                  "working set (WorkingSetSize). N = 10,000 is measured after the N = 1,000 windows were closed.");
     if (!gdiReported || !userReported)
         table.AddNote("GetGuiResources answers 0 on this platform; GDI objects are counted from the controls' render "
-                      "caches (a memory DC and its bitmap per cache).");
+                      "caches (a memory DC and its bitmap per cache), USER objects as windows of the thread "
+                      "(EnumThreadWindows, EnumChildWindows).");
+    table.AddNote("Wine keeps window data in its server process, so native windows barely change this process's "
+                  "memory; their working-set figures are noise.");
 }
 
 } // namespace sarvbench

@@ -145,8 +145,14 @@ int PaintManager::OnMouseMove(UINT flags, CPoint point)
         }
         ClearTooltip();
     }
-    if (m_bLButtonOnControl)
+    // While the left button that went down on the hover control is held,
+    // the control keeps getting the moves, also outside its rectangle
+    // (thumbs and sliders follow the pointer; buttons see it leave).
+    if (m_bLButtonOnControl) {
+        if (m_pHoverControl)
+            m_pHoverControl->OnMouseMove(flags, point);
         return 1;
+    }
     if (!m_bTracking) {
         m_pHoverControl = nullptr;
         return 1;

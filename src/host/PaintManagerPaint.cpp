@@ -1,26 +1,11 @@
 // Painting: repaint requests, the off-screen frame and the caret.
 #include "SarvUI/host/PaintManager.h"
+#include "SarvUI/render/MRender.h"
 #include <gdiplus.h>
 
 namespace SarvUI {
 
 namespace {
-// A 32-bit top-down-addressable DIB section; rows are stored bottom row first.
-HBITMAP CreateFrameBitmap(HDC dc, int width, int height, DWORD** bits)
-{
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = width;
-    bmi.bmiHeader.biHeight = height;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* pixels = nullptr;
-    HBITMAP bitmap = ::CreateDIBSection(dc, &bmi, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    *bits = static_cast<DWORD*>(pixels);
-    return bitmap;
-}
-
 // Applies f to every pixel of rect (clipped to the frame) in a bottom-up DIB.
 template <typename F>
 void ForEachPixel(DWORD* bits, int width, int height, const RECT& rect, F f)
@@ -204,7 +189,9 @@ bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
         return false;
     frame.memory = ::CreateCompatibleDC(frame.screen);
     DWORD* bits = nullptr;
-    frame.bitmap = CreateFrameBitmap(frame.screen, width, height, &bits);
+    unsigned char* pixels = nullptr;
+    frame.bitmap = MRender::CreateARGB32Bitmap(frame.screen, width, height, &pixels);
+    bits = reinterpret_cast<DWORD*>(pixels);
     if (!frame.memory || !frame.bitmap || !bits)
         return false;
     frame.old = ::SelectObject(frame.memory, frame.bitmap);

@@ -50,10 +50,14 @@ protected:
         ::UpdateWindow(hwnd);
         return host().GetFramePixel(x, y);
     }
-    // The painted pixels of a rectangle, row by row.
-    std::vector<DWORD> Block(const CRect& r)
+    // The painted pixels of a rectangle, row by row, after painting the
+    // whole window (or, with pendingOnly, only what the window invalidated).
+    std::vector<DWORD> Block(const CRect& r, bool pendingOnly = false)
     {
-        Paint(0, 0);
+        if (pendingOnly)
+            ::UpdateWindow(hwnd);
+        else
+            Paint(0, 0);
         std::vector<DWORD> pixels;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
@@ -175,6 +179,30 @@ TEST_F(DemoWindowTest, KeyListScrollsWithTheWheelAndPaintsShifted)
     EXPECT_EQ(Block(label), before);
 }
 
+TEST_F(DemoWindowTest, DraggingTheBarMovesTheContent)
+{
+    ClickTab(2);
+    for (int i = 0; i < 12; ++i)
+        tabs->OnTimer();
+    auto* list = Control<ScrollingList>(kIdKeyList);
+    ASSERT_NE(list, nullptr);
+    MControl* bar = list->GetScrollVertical();
+    ASSERT_TRUE(bar && bar->IsVisible());
+    const CRect label = Control<MText>(kIdKeyRowFirst)->GetRect();
+    const std::vector<DWORD> before = Block(label);
+
+    const CRect r = bar->GetRect();
+    const int x = r.left + r.Width() / 2;
+    sarvtest::Move(hwnd, x, r.top + 20);
+    sarvtest::Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, x, r.top + 20);
+    sarvtest::Move(hwnd, x, r.bottom - 5, MK_LBUTTON);
+    sarvtest::Send(hwnd, WM_LBUTTONUP, 0, x, r.bottom - 5);
+    // At the end of the range the last row is at the bottom of the list,
+    // and the list repainted itself for it.
+    EXPECT_EQ(list->GetVerticalOffset(), list->GetVirtualHeight() - list->GetRect().Height());
+    EXPECT_NE(Block(label, true), before);
+}
+
 TEST_F(DemoWindowTest, CloseButtonClosesTheWindow)
 {
     auto* close = Control<CImageButton>(kIdClose);
@@ -186,27 +214,3 @@ TEST_F(DemoWindowTest, CloseButtonClosesTheWindow)
 }
 
 } // namespace
-namespace {
-TEST_F(DemoWindowTest, TmpTip)
-{
-    auto* close = Control<CImageButton>(kIdClose);
-    const CRect r = close->GetRect();
-    sarvtest::Move(hwnd, r.left + 5, r.top + 5);
-    sarvtest::Pump();
-    HWND tip = ::FindWindowW(L"SarvClient", L"AirBladder Window");
-    ASSERT_NE(tip, nullptr);
-    RECT wr; ::GetWindowRect(tip, &wr);
-    printf("visible %d rect %ld %ld %ld %ld\n", ::IsWindowVisible(tip), wr.left, wr.top, wr.right, wr.bottom);
-    // capture it
-    HDC sdc = ::GetDC(nullptr);
-    HDC mdc = ::CreateCompatibleDC(sdc);
-    int w = wr.right - wr.left, h = wr.bottom - wr.top;
-    HBITMAP bmp = ::CreateCompatibleBitmap(sdc, w, h);
-    ::SelectObject(mdc, bmp);
-    ::BitBlt(mdc, 0, 0, w, h, sdc, wr.left, wr.top, SRCCOPY);
-    Gdiplus::Bitmap b(bmp, nullptr);
-    CLSID png; UINT n=0,sz=0; Gdiplus::GetImageEncodersSize(&n,&sz); std::vector<BYTE> buf(sz); auto* c=(Gdiplus::ImageCodecInfo*)buf.data(); Gdiplus::GetImageEncoders(n,sz,c);
-    for (UINT i=0;i<n;++i) if (std::wstring(c[i].MimeType)==L"image/png") png=c[i].Clsid;
-    b.Save(L"Z:\\tmp\\prev\\tip.png", &png, nullptr);
-}
-}

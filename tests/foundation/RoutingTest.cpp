@@ -46,10 +46,16 @@ TEST_F(RoutingTest, APressCapturesAndKeepsTheControlUntilRelease)
     EXPECT_EQ(::GetCapture(), hwnd);
     EXPECT_TRUE(host().IsCaptured());
     probe->Clear();
+    other->Clear();
     Move(hwnd, 150, 150, MK_LBUTTON); // over another control, button still held
     Move(hwnd, -30, 500, MK_LBUTTON); // outside the window
     EXPECT_EQ(host().GetHoverControl(), probe);
     EXPECT_EQ(other->Count("ldown"), 0);
+    EXPECT_EQ(other->Count("move"), 0);
+    // The pressed control follows the pointer outside its rectangle.
+    ASSERT_EQ(probe->Count("move"), 2);
+    EXPECT_EQ(probe->Last("move")->x, -30);
+    EXPECT_EQ(probe->Last("move")->y, 500);
     Send(hwnd, WM_LBUTTONUP, 0, -30, 500);
     EXPECT_EQ(probe->Count("lup"), 1);
     EXPECT_EQ(::GetCapture(), nullptr);

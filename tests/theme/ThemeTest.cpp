@@ -192,6 +192,7 @@ TEST(ThemeTest, HostSkinsHaveTheirStateCells)
         {L"tab_keys.png", 4, 1, 1, 24, 64, 24, 64, {0, 1, 2}},
         {L"tab_lighting.png", 4, 1, 1, 24, 64, 24, 64, {0, 1, 2}},
         {L"tab_performance.png", 4, 1, 1, 24, 64, 24, 64, {0, 1, 2}},
+        {L"tab_macro.png", 4, 1, 1, 24, 64, 24, 64, {0, 1, 2}},
         {L"tab_settings.png", 4, 1, 1, 24, 64, 24, 64, {0, 1, 2}},
         {L"bk_main.png", 1, 1, 1, 900, 900, 600, 600, {}},
     };

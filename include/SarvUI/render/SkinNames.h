@@ -11,7 +11,8 @@ namespace Skins {
 // cells, unchecked normal/hover/pressed/disabled, then the same checked.
 inline constexpr const wchar_t* kCheckBox = L"btn_checkbox.png";
 inline constexpr int kCheckBoxCells = 8;
-// The same box as a four-cell strip (the colour button reads its first four).
+// The DPI stage's colour button asks for the same file with 4 cells; the
+// host's image cache keeps the cell count of the first request.
 inline constexpr int kCheckBoxCellsShort = 4;
 
 // Vertical scroll bar: four columns, full image height each: 0 track,
