@@ -113,8 +113,8 @@ void BuildKeys(ControlSink& sink)
     for (int i = 0; i < count; ++i) {
         const int y = area.top + i * kRowHeight;
         const UINT id = kIdKeyRowFirst + 3 * i;
-        MText* key = AddText(rowsSink, id, CRect(area.left + 8, y, area.left + 140, y + kRowHeight), kAssignments[i].key,
-                             TextRole::Body);
+        MText* key = AddText(rowsSink, id, CRect(area.left + 8, y, area.left + 140, y + kRowHeight),
+                             kAssignments[i].key, TextRole::Body);
         MText* action = AddText(rowsSink, id + 1, CRect(area.left + 150, y, area.right - 140, y + kRowHeight),
                                 kAssignments[i].action, TextRole::Caption);
         // Labels leave the wheel to the list.
@@ -198,6 +198,13 @@ const PageSpec kPageSpecs[] = {
 int KeyRowCount() { return static_cast<int>(sizeof(kAssignments) / sizeof(kAssignments[0])); }
 
 const wchar_t* KeyName(int row) { return row >= 0 && row < KeyRowCount() ? kAssignments[row].key : L""; }
+
+int ChangeButtonRow(unsigned id)
+{
+    if (id < kIdKeyRowFirst || id >= kIdKeyRowFirst + 3u * static_cast<unsigned>(KeyRowCount()))
+        return -1;
+    return (id - kIdKeyRowFirst) % 3 == 2 ? static_cast<int>((id - kIdKeyRowFirst) / 3) : -1;
+}
 
 const PageSpec* Pages(int& count)
 {

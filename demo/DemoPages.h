@@ -35,6 +35,8 @@ const PageSpec* Pages(int& count);
 // Rows of the Keys page: three controls each (key, action, "Change").
 int KeyRowCount();
 const wchar_t* KeyName(int row);
+// The row whose "Change" button has this identifier, or -1.
+int ChangeButtonRow(unsigned id);
 
 // The heading strip of a page (title and caption), inside the card.
 void AddPageHeading(ControlSink& sink, const PageSpec& page);

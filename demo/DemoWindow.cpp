@@ -21,6 +21,7 @@ void DemoWindow::InitUI(CRect)
     SetLayeredWindow(m_options.layered ? 1 : 0);
     LoadBKImage(L"bk_main.png");
     SetBackMode(BACK_MODE_NORMAL, 0);
+    EnableWndDrag(1); // the header and other empty parts move the window
     BuildHeader();
     BuildPages();
     BuildFooter();
@@ -33,9 +34,10 @@ void DemoWindow::BuildHeader()
     if (title)
         title->SetImage(L"img_logo.png", 1);
     AddText(sink, kIdDevice, CRect(440, 14, 700, 46), L"K7 Mechanical Keyboard", TextRole::Caption, 2);
-    MText* link = AddText(sink, kIdDecoration, CRect(712, 14, 800, 46), L"\x25CF Connected", TextRole::Caption);
-    if (link)
-        link->SetTextColor(Gdiplus::Color(kGoodColor));
+    MText* connected =
+        AddText(sink, kIdDecoration, CRect(712, 14, 800, 46), L"\x25CF Connected", TextRole::Caption);
+    if (connected)
+        connected->SetTextColor(Gdiplus::Color(kGoodColor));
     // Balloon tips to the left of the buttons name them.
     for (CImageButton* button :
          {AddImageButton(sink, kIdMinimize, CRect(816, 16, 848, 44), L"btn_sys_min.png", L"Minimise"),
@@ -86,21 +88,26 @@ void DemoWindow::ShowStatus(const wchar_t* text)
         m_status->SetTitle(text);
 }
 
+CString DemoWindow::TitleOf(UINT id)
+{
+    auto* control = dynamic_cast<MControlFont*>(GetControl(id));
+    return control ? control->GetTitle() : CString();
+}
+
 void DemoWindow::ReportChoice(UINT id, long lParam)
 {
     wchar_t text[128];
-    if (id >= kIdPollingFirst && id < kIdPollingFirst + 4) {
-        static const int rates[] = {125, 250, 500, 1000};
-        std::swprintf(text, 128, L"Polling rate: %d Hz", rates[id - kIdPollingFirst]);
-    } else if (id >= kIdEffectFirst && id < kIdEffectFirst + 5) {
-        std::swprintf(text, 128, L"Lighting effect %u selected", id - kIdEffectFirst + 1);
-    } else if (id >= kIdKeyRowFirst && id < kIdKeyRowFirst + 3 * static_cast<UINT>(KeyRowCount()) && (id - kIdKeyRowFirst) % 3 == 2) {
-        std::swprintf(text, 128, L"Change the action of %ls", KeyName((id - kIdKeyRowFirst) / 3));
-    } else if (id == kIdGameMode) {
+    const int row = ChangeButtonRow(id);
+    if (id >= kIdPollingFirst && id < kIdPollingFirst + 4)
+        std::swprintf(text, 128, L"Polling rate: %ls", TitleOf(id).GetString());
+    else if (id >= kIdEffectFirst && id < kIdEffectFirst + 5)
+        std::swprintf(text, 128, L"Lighting effect: %ls", TitleOf(id).GetString());
+    else if (row >= 0)
+        std::swprintf(text, 128, L"Change the action of %ls", KeyName(row));
+    else if (id == kIdGameMode)
         std::swprintf(text, 128, L"Game mode %ls", lParam ? L"on" : L"off");
-    } else {
+    else
         return;
-    }
     ShowStatus(text);
 }
 

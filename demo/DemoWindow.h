@@ -31,6 +31,7 @@ private:
     void BuildFooter();
     void ShowStatus(const wchar_t* text);
     void ReportChoice(UINT id, long lParam);
+    CString TitleOf(UINT id);
 
     DemoOptions m_options;
     bool m_quitOnDestroy = true;

@@ -69,16 +69,6 @@ void ScrollingList::SetUpdate(int update, DWORD color)
             child->SetUpdate(0, color);
 }
 
-long ScrollingList::OnMessage(UINT id, UINT code, WPARAM wParam, LPARAM lParam)
-{
-    // The bar was dragged or its track clicked: the content moves with it.
-    const UINT kVerticalBar = 1, kPositionChanged = 8;
-    if (id == kVerticalBar && code == kPositionChanged) {
-        return 1;
-    }
-    return MPanel::OnMessage(id, code, wParam, lParam);
-}
-
 int ScrollingList::DrawSubControls(HDC& dc, CRect paint)
 {
     if (!GetEnableScroll() || ContentFits())

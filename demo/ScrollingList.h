@@ -16,7 +16,6 @@ public:
     void SetContentHeight(int height, int rowHeight);
 
     int DrawSubControls(HDC& dc, SarvUI::CRect paint) override;
-    long OnMessage(UINT id, UINT code, WPARAM wParam, LPARAM lParam) override;
     void SetUpdate(int update, DWORD color) override;
 
     static void Register();

@@ -2,6 +2,7 @@
 #include "SarvUI/host/PaintManager.h"
 #include "SarvUI/render/MRender.h"
 #include <gdiplus.h>
+#include <algorithm>
 
 namespace SarvUI {
 
@@ -28,6 +29,21 @@ void AddDrawnRects(MControl* control, const CRect& paint, CRect& area)
     for (std::vector<MControl*>* list : {control->GetAreas(), control->GetControls()})
         for (MControl* child : *list)
             AddDrawnRects(child, paint, area);
+}
+
+// Copies the controls that follow control in list into after; false when
+// control is not in the list. The search runs from the end: a control most
+// often asks for a repaint while it is being set up, as the last one created,
+// and a search from the start would make setting up N controls cost N * N.
+bool ControlsAfter(std::vector<MControl*>& list, CriticalSection& cs, MControl* control,
+                   std::vector<MControl*>& after)
+{
+    ScopedLock lock(cs);
+    auto found = std::find(list.rbegin(), list.rend(), control);
+    if (found == list.rend())
+        return false;
+    after.assign(found.base(), list.end());
+    return true;
 }
 
 // Owns the GDI objects of one paint and releases them in reverse order.
@@ -61,23 +77,20 @@ long PaintManager::OnControlUpdate(CRect rect, int update, MControl* control)
         control->SetUpdate(0, m_clrBack);
     if (m_bInit) {
         // Controls drawn after the changed one and overlapping it hold its
-        // old pixels in their caches: they are rebuilt too.
-        bool met = false;
-        auto walk = [&](std::vector<MControl*>& list, CriticalSection& cs) {
-            ScopedLock lock(cs);
-            for (MControl* c : list) {
-                if (!met) {
-                    met = c == control;
-                    continue;
-                }
-                if (c->IsVisible() && c->GetRect().Intersects(rect)) {
-                    c->SetUpdate(0, m_clrBack);
-                    dirty = dirty.Union(c->GetRect());
-                }
+        // old pixels in their caches: they are rebuilt too. After an area
+        // come the later areas and every control of the control list.
+        std::vector<MControl*> later;
+        if (!ControlsAfter(m_vecControls, m_csControls, control, later) &&
+            ControlsAfter(m_vecAreas, m_csAreas, control, later)) {
+            ScopedLock lock(m_csControls);
+            later.insert(later.end(), m_vecControls.begin(), m_vecControls.end());
+        }
+        for (MControl* c : later) {
+            if (c->IsVisible() && c->GetRect().Intersects(rect)) {
+                c->SetUpdate(0, m_clrBack);
+                dirty = dirty.Union(c->GetRect());
             }
-        };
-        walk(m_vecAreas, m_csAreas);
-        walk(m_vecControls, m_csControls);
+        }
     }
     if (m_hWnd && ::IsWindow(m_hWnd)) {
         if (m_bLayered)

@@ -124,7 +124,8 @@ TEST_F(DemoWindowTest, SwitchTogglesOnClickAndShowsTheOnStrip)
     sarvtest::Click(hwnd, r.left + 20, trackY);
     EXPECT_EQ(toggle->GetCheck(), 1);
     sarvtest::Move(hwnd, 400, 20); // leave it, so it shows its normal cell
-    EXPECT_TRUE(Near(Paint(r.left + 8, trackY), 228, 38, 58, 30)) << std::hex << host().GetFramePixel(r.left + 8, trackY);
+    EXPECT_TRUE(Near(Paint(r.left + 8, trackY), 228, 38, 58, 30))
+        << std::hex << host().GetFramePixel(r.left + 8, trackY);
 }
 
 TEST_F(DemoWindowTest, RadioGroupKeepsOneChoiceAndReportsIt)
@@ -177,6 +178,28 @@ TEST_F(DemoWindowTest, KeyListScrollsWithTheWheelAndPaintsShifted)
     Wheel(label.left + 20, label.top + 20, -1);
     EXPECT_EQ(list->GetVerticalOffset(), 0);
     EXPECT_EQ(Block(label), before);
+}
+
+TEST_F(DemoWindowTest, RowsScrolledIntoViewShowNoStaleBackground)
+{
+    ClickTab(2);
+    for (int i = 0; i < 12; ++i)
+        tabs->OnTimer();
+    auto* list = Control<ScrollingList>(kIdKeyList);
+    ASSERT_NE(list, nullptr);
+    const CRect area = list->GetRect();
+    // Each notch paints rows that are cut by the bottom edge; the next notch
+    // brings them fully into view.
+    for (int notch = 0; notch < 4; ++notch) {
+        Wheel(area.left + 30, area.top + 20, 1);
+        Paint(0, 0);
+    }
+    int black = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right - 12; ++x)
+            if ((host().GetFramePixel(x, y) & 0xFFFFFF) < 0x080808)
+                ++black;
+    EXPECT_EQ(black, 0);
 }
 
 TEST_F(DemoWindowTest, DraggingTheBarMovesTheContent)
