@@ -172,19 +172,23 @@ ATOM RegisterNativeClass()
 }
 } // namespace
 
-HWND NativeWindow::Open()
+HWND NativeWindow::Open(bool show)
 {
     Close();
     if (!RegisterNativeClass())
         return nullptr;
     m_hWnd = ::CreateWindowExW(WS_EX_TOOLWINDOW, kNativeClass, L"SarvUI bench native", WS_POPUP | WS_CLIPCHILDREN, 0,
                                0, kWindowWidth, kWindowHeight, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
-    if (m_hWnd) {
-        ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
-        ::UpdateWindow(m_hWnd);
-        Pump();
-    }
+    if (m_hWnd && show)
+        Show();
     return m_hWnd;
+}
+
+void NativeWindow::Show()
+{
+    ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+    ::UpdateWindow(m_hWnd);
+    Pump();
 }
 
 void NativeWindow::Close()

@@ -83,7 +83,9 @@ public:
     ~NativeWindow() { Close(); }
     NativeWindow(const NativeWindow&) = delete;
     NativeWindow& operator=(const NativeWindow&) = delete;
-    HWND Open();
+    // Opens the window, shown without activation unless show is false.
+    HWND Open(bool show = true);
+    void Show();
     void Close();
     // Creates n BUTTON children on the grid; returns how many were created.
     int AddButtons(int n);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 #include "Benchmarks.h"
 
 namespace sarvbench {
@@ -17,15 +18,24 @@ struct Phases {
     std::string note;
 };
 
-Phases MeasureLibrary(Context& context, BenchDialog& dialog, int n, const Plan& plan)
+// hidden: the controls are created while the window is hidden, as a host
+// program does in InitUI, and the window is shown for the first paint.
+Phases MeasureLibrary(Context& context, BenchDialog& dialog, int n, const Plan& plan, bool hidden)
 {
     Phases phases;
     int shortfall = 0, missingPaints = 0, noCache = 0;
+    HWND hwnd = dialog.Hwnd();
     Repeat(plan, [&](bool measured) {
+        if (hidden)
+            ::ShowWindow(hwnd, SW_HIDE);
         int created = 0;
         double create = TimeMicros([&] { created = dialog.Populate(context.mix, n); });
         int before = dialog.Paints();
-        double paint = TimeMicros([&] { dialog.RepaintAll(); });
+        double paint = TimeMicros([&] {
+            if (hidden)
+                ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+            dialog.RepaintAll();
+        });
         if (dialog.Paints() == before)
             ++missingPaints;
         int uncached = 0;
@@ -52,17 +62,21 @@ Phases MeasureLibrary(Context& context, BenchDialog& dialog, int n, const Plan& 
     return phases;
 }
 
-Phases MeasureNative(int n, const Plan& plan)
+Phases MeasureNative(int n, const Plan& plan, bool hidden)
 {
     Phases phases;
     int shortfall = 0;
     Repeat(plan, [&](bool measured) {
         NativeWindow window;
-        if (!window.Open())
+        if (!window.Open(!hidden))
             return 0.0;
         int created = 0;
         double create = TimeMicros([&] { created = window.AddButtons(n); });
-        double paint = TimeMicros([&] { window.PaintAll(); });
+        double paint = TimeMicros([&] {
+            if (hidden)
+                window.Show();
+            window.PaintAll();
+        });
         double destroy = TimeMicros([&] { window.Close(); });
         if (measured) {
             phases.create.Add(create);
@@ -85,6 +99,39 @@ void AddRows(Table& table, const char* who, int n, const Phases& p)
                   FormatSpread(p.total), per(p.total), FormatTime(p.destroy.Median()), p.note});
 }
 
+// The first paint per control of each class alone: where the cost of
+// building the render caches lies.
+void AddClassBreakdown(Context& context, BenchDialog& dialog)
+{
+    const int n = 1000;
+    Table& table = context.report.Add(Table("4. First paint (render caches built) per control, by class, N = 1,000",
+                                            {"Class", "reps", "first paint (min / median / p90)", "per control"}));
+    std::vector<ControlKind> kinds = context.mix.kinds;
+    if (!context.mix.standIn)
+        kinds.push_back(StandInMix(context.mix).kinds.front());
+    Plan plan = context.quick ? Plan{0, 2, 2, 0.0} : Plan{1, 5, 9, 1000.0};
+    for (const ControlKind& kind : kinds) {
+        ControlMix single;
+        single.kinds.push_back(kind);
+        Samples paint = Repeat(plan, [&](bool) {
+            dialog.Populate(single, n);
+            double micros = TimeMicros([&] { dialog.RepaintAll(); });
+            dialog.Clear();
+            return micros;
+        });
+        std::string name;
+        for (const wchar_t* c = kind.className; *c; ++c)
+            name += static_cast<char>(*c);
+        if (kind.skinned)
+            name += " (skin strip)";
+        if (*kind.text)
+            name += " (text)";
+        table.AddRow({name, std::to_string(paint.Count()), FormatSpread(paint), FormatTime(paint.Median() / n)});
+    }
+    table.AddNote("Each paint also fills the 900 x 600 background once; BenchButton is the benchmark's stand-in "
+                  "(four GDI+ DrawImage calls into its cache, no text).");
+}
+
 } // namespace
 
 void RunCreationBench(Context& context)
@@ -97,36 +144,53 @@ void RunCreationBench(Context& context)
         Table("4. Creation scaling from N = 1,000 to N = 10,000 (x10 would be linear)",
               {"Window", "create", "first paint", "create + paint", "destroy"}));
     const int sizes[] = {1000, 10000};
-    std::map<int, Phases> library, native;
+    std::map<int, Phases> library, shownLibrary, native, shownNative;
 
     BenchDialog dialog;
     if (!dialog.Open()) {
         table.AddRow({"window could not be opened"});
         return;
     }
-    for (int n : sizes) {
-        Plan plan = context.quick ? Plan{0, 2, 2, 0.0} : (n <= 1000 ? Plan{1, 9, 15, 2000.0} : Plan{1, 5, 5, 0.0});
-        library[n] = MeasureLibrary(context, dialog, n, plan);
-        AddRows(table, "SarvUI host", n, library[n]);
+    for (bool hidden : {true, false}) {
+        const char* who = hidden ? "SarvUI host, created hidden (as in InitUI)" : "SarvUI host, created shown";
+        for (int n : sizes) {
+            Plan plan = context.quick ? Plan{0, 2, 2, 0.0} : (n <= 1000 ? Plan{1, 9, 15, 2000.0} : Plan{1, 5, 5, 0.0});
+            Phases phases = MeasureLibrary(context, dialog, n, plan, hidden);
+            AddRows(table, who, n, phases);
+            (hidden ? library : shownLibrary)[n] = phases;
+        }
     }
+    AddClassBreakdown(context, dialog);
     dialog.Close();
-    for (int n : sizes) {
-        Plan plan = context.quick ? Plan{0, 2, 2, 0.0} : (n <= 1000 ? Plan{1, 9, 15, 2000.0} : Plan{1, 3, 3, 0.0});
-        native[n] = MeasureNative(n, plan);
-        AddRows(table, "native BUTTON windows", n, native[n]);
+    for (bool hidden : {true, false}) {
+        const char* who = hidden ? "native BUTTON windows, created hidden" : "native BUTTON windows, created shown";
+        for (int n : sizes) {
+            Plan plan = context.quick ? Plan{0, 2, 2, 0.0} : (n <= 1000 ? Plan{1, 9, 15, 2000.0} : Plan{1, 3, 3, 0.0});
+            Phases phases = MeasureNative(n, plan, hidden);
+            AddRows(table, who, n, phases);
+            (hidden ? native : shownNative)[n] = phases;
+        }
     }
     auto ratio = [](const Samples& small, const Samples& large) {
         return small.Empty() || large.Empty() ? std::string("-") : FormatRatio(large.Median() / small.Median());
     };
-    for (auto* row : {&library, &native}) {
-        Phases& a = (*row)[sizes[0]];
-        Phases& b = (*row)[sizes[1]];
-        scaling.AddRow({row == &library ? "SarvUI host" : "native BUTTON windows", ratio(a.create, b.create),
-                        ratio(a.paint, b.paint), ratio(a.total, b.total), ratio(a.destroy, b.destroy)});
+    const std::pair<const char*, std::map<int, Phases>*> rows[] = {
+        {"SarvUI host, created hidden", &library}, {"SarvUI host, created shown", &shownLibrary},
+        {"native BUTTON windows, created hidden", &native}, {"native BUTTON windows, created shown", &shownNative}};
+    for (const auto& row : rows) {
+        Phases& a = (*row.second)[sizes[0]];
+        Phases& b = (*row.second)[sizes[1]];
+        scaling.AddRow({row.first, ratio(a.create, b.create), ratio(a.paint, b.paint), ratio(a.total, b.total),
+                        ratio(a.destroy, b.destroy)});
     }
-    table.AddNote("Controls: " + context.mix.Describe() + ".");
+    table.AddNote("Controls: " + context.mix.Describe() + "; the skinned ones get their skin strip (SetImage) "
+                  "right after creation, inside the creation time.");
+    table.AddNote("Each skin change asks for a repaint, and InvalidateRect on a shown window adds one more rectangle "
+                  "to its update region, which the platform merges at a cost that grows with the region: "
+                  "creating into a shown window grows faster than N, creating it hidden does not.");
     table.AddNote("Native rows: a plain parent window is opened outside the time; its BUTTON children are created "
-                  "(CreateWindowExW) and painted once (RedrawWindow with RDW_UPDATENOW | RDW_ALLCHILDREN).");
+                  "(CreateWindowExW) and painted once (RedrawWindow with RDW_UPDATENOW | RDW_ALLCHILDREN). "
+                  "\"Created hidden\" shows the window inside the first-paint time.");
 }
 
 } // namespace sarvbench

@@ -2,6 +2,7 @@
 // 2. Hover repaint against the full repaint.
 #include <string>
 #include "Benchmarks.h"
+#include <gdiplus.h>
 
 namespace sarvbench {
 
@@ -46,9 +47,18 @@ public:
 
     bool Ready() const { return m_window && m_frame && m_bitmap; }
 
-    // Copies every cache; returns how many controls had one.
-    int Paint(const std::vector<SarvUI::MControl*>& controls)
+    // Copies every cache; returns how many controls had one. With
+    // background, first fills the frame as the host does: border colour,
+    // then back colour, both with GDI+ at alpha 0xFE.
+    int Paint(const std::vector<SarvUI::MControl*>& controls, bool background = false)
     {
+        if (background) {
+            Gdiplus::Graphics graphics(m_frame);
+            Gdiplus::SolidBrush border(Gdiplus::Color(0xFE, 0xFF, 0x00, 0x00));
+            Gdiplus::SolidBrush back(Gdiplus::Color(0xFE, 0x09, 0x0D, 0x13));
+            graphics.FillRectangle(&border, 0, 0, kWindowWidth, kWindowHeight);
+            graphics.FillRectangle(&back, 1, 1, kWindowWidth - 2, kWindowHeight - 2);
+        }
         int copied = 0;
         for (SarvUI::MControl* c : controls) {
             HDC cache = c->GetMemDC();
@@ -88,6 +98,7 @@ void ParkCursor(HWND hwnd, CPoint p)
 struct PaintFigures {
     Samples full;
     Samples floor;
+    Samples floorWithBackground;
 };
 
 PaintFigures MeasureFullRepaint(BenchDialog& dialog, const Plan& plan, Table* table, int n)
@@ -100,8 +111,11 @@ PaintFigures MeasureFullRepaint(BenchDialog& dialog, const Plan& plan, Table* ta
     figures.full = Repeat(plan, [&](bool measured) {
         double paint = TimeMicros([&] { dialog.RepaintAll(); });
         double least = TimeMicros([&] { copied = floor.Paint(controls); });
-        if (measured)
+        double filled = TimeMicros([&] { floor.Paint(controls, true); });
+        if (measured) {
             figures.floor.Add(least);
+            figures.floorWithBackground.Add(filled);
+        }
         return paint;
     });
     int paints = dialog.Paints() - paintsBefore;
@@ -118,6 +132,9 @@ PaintFigures MeasureFullRepaint(BenchDialog& dialog, const Plan& plan, Table* ta
                    note});
     table->AddRow({"floor: BitBlt of every cached cell + one frame copy", Text(n),
                    Text(static_cast<int>(figures.floor.Count())), FormatSpread(figures.floor), "x1.00", ""});
+    table->AddRow({"floor + the host's background (two GDI+ fills of the frame)", Text(n),
+                   Text(static_cast<int>(figures.floorWithBackground.Count())), FormatSpread(figures.floorWithBackground),
+                   FormatRatio(figures.floorWithBackground.Median() / figures.floor.Median()) + " of floor", ""});
     return figures;
 }
 
@@ -201,6 +218,8 @@ void RunPaintBench(Context& context)
     Table& hover = context.report.Add(Table(
         "2. Hover repaint", {"Controls", "Measurement", "N", "reps", "min / median / p90", "ratio", "note"}));
     paint.AddNote("Controls: " + context.mix.Describe() + ".");
+    paint.AddNote("The floor copies the controls' own render caches in the same run; its frame and window DC are "
+                  "made once, outside the time.");
     Plan plan = context.quick ? Plan{3, 10, 30, 100.0, 3000.0} : Plan{10, 60, 400, 1500.0, 15000.0};
     ControlMix standIn = StandInMix(context.mix);
     for (int n : {100, 1000}) {
@@ -208,16 +227,20 @@ void RunPaintBench(Context& context)
             BenchDialog dialog;
             if (!OpenFilled(dialog, context.mix, n, paint))
                 continue;
-            PaintFigures figures = MeasureFullRepaint(dialog, plan, &paint, dialog.ControlCount());
-            MeasureHover(dialog, context.mix, "library", plan, figures.full, hover, dialog.ControlCount());
+            RECT client = {};
+            ::GetClientRect(dialog.Hwnd(), &client);
+            if (n == 100 && (client.right != kWindowWidth || client.bottom != kWindowHeight))
+                paint.AddNote("client area is " + Text(client.right) + " x " + Text(client.bottom));
+            PaintFigures figures = MeasureFullRepaint(dialog, plan, &paint, n);
+            MeasureHover(dialog, context.mix, "library", plan, figures.full, hover, n);
         }
         if (context.mix.standIn)
             continue;
         BenchDialog dialog;
         if (!OpenFilled(dialog, standIn, n, hover))
             continue;
-        PaintFigures figures = MeasureFullRepaint(dialog, plan, nullptr, dialog.ControlCount());
-        MeasureHover(dialog, standIn, "stand-in buttons", plan, figures.full, hover, dialog.ControlCount());
+        PaintFigures figures = MeasureFullRepaint(dialog, plan, nullptr, n);
+        MeasureHover(dialog, standIn, "stand-in buttons", plan, figures.full, hover, n);
     }
     hover.AddNote("Enter and leave each change one button's state; the paint they cause covers only that button. "
                   "Ratios are to the full repaint of the same window in the same run.");

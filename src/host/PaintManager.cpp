@@ -258,6 +258,9 @@ void PaintManager::DestroyData()
     RevokeTarget();
     m_pHoverControl = nullptr;
     m_pFocusControl = nullptr;
+    // Mouse state belongs to the window that is gone; a host initialised
+    // again must not believe a button is still held or a leave is tracked.
+    m_bTracking = m_bLButtonOnControl = m_bLDblClk = m_bCaptured = m_bDragArmed = 0;
     m_bInit = 0;
 }
 

@@ -94,7 +94,7 @@ LRESULT PaintManager::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return OnMouseLeave(flags, lParam);
     default:
         if (msg == MTickMessage()) {
-            TickMTimerControls();
+            TickMTimerControls(static_cast<UINT>(wParam));
             return 1;
         }
         return 0;

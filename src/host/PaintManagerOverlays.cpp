@@ -143,6 +143,9 @@ void PaintManager::SetMessage(CString text, CRect rect, MsgLevel level)
 {
     StopHostTimer(TIMER_MESSAGE_SHOW);
     StopHostTimer(TIMER_MESSAGE_FADE);
+    // A plain message has no bar: a progress animation still running would
+    // grow one under it.
+    StopHostTimer(TIMER_PROGRESS);
     m_nMessageAlpha = 255;
     m_strMessage = text;
     m_nMessageLevel = level;
@@ -156,7 +159,9 @@ void PaintManager::SetProgress(int percent, CString text, CRect rect)
 {
     // A percentage outside 0..100 would draw the bar past the box.
     percent = std::clamp(percent, 0, 100);
-    if (percent == m_nProgressTarget)
+    // An unchanged value changes nothing while the box shows; once it has
+    // faded away, the same value shows it again.
+    if (percent == m_nProgressTarget && m_nMessageAlpha > 0)
         return;
     if (percent < 5)
         StopHostTimer(TIMER_MESSAGE_FADE);

@@ -199,18 +199,15 @@ Gdiplus::FontFamily* PaintManager::StoreCollectionFamily(const wchar_t* name,
         return nullptr;
 
     TempFont entry = {family.release(), owned.release()};
-    TempFont replaced = {nullptr, nullptr};
-    {
-        ScopedLock lock(m_csTempFonts);
-        auto it = m_mapTempFonts.find(CString(name));
-        if (it != m_mapTempFonts.end()) {
-            replaced = it->second;
-            it->second = entry;
-        } else {
-            m_mapTempFonts[CString(name)] = entry;
-        }
+    ScopedLock lock(m_csTempFonts);
+    auto it = m_mapTempFonts.find(CString(name));
+    if (it != m_mapTempFonts.end()) {
+        // The replaced family was handed out: it stays valid until ClearTempFont.
+        m_vecRetiredFonts.push_back(it->second);
+        it->second = entry;
+    } else {
+        m_mapTempFonts[CString(name)] = entry;
     }
-    DeleteTempFont(replaced);
     return entry.family;
 }
 
@@ -257,14 +254,18 @@ void PaintManager::AddGDITempFont(UINT id)
 void PaintManager::ClearTempFont()
 {
     std::map<CString, TempFont> fonts;
+    std::vector<TempFont> retired;
     std::vector<HANDLE> handles;
     {
         ScopedLock lock(m_csTempFonts);
         fonts.swap(m_mapTempFonts);
+        retired.swap(m_vecRetiredFonts);
         handles.swap(m_vecGDIFonts);
     }
     for (auto& entry : fonts)
         DeleteTempFont(entry.second);
+    for (auto& entry : retired)
+        DeleteTempFont(entry);
     for (HANDLE handle : handles)
         ::RemoveFontMemResourceEx(handle);
 }

@@ -48,7 +48,9 @@ UINT PaintManager::NextTimerID()
 
 int PaintManager::SetTimer(MControl* control, UINT key, UINT elapse)
 {
-    if (!control)
+    // Without the window, SetTimer would make a thread timer under an id of
+    // its own choosing that no record could name or stop.
+    if (!control || !m_hWnd || !::IsWindow(m_hWnd))
         return 0;
     ScopedLock lock(m_csTimers);
     for (ControlTimer* t : m_vecTimers) {
@@ -199,9 +201,12 @@ void PaintManager::OnMTimer(UINT id)
         ::InterlockedExchange(&m_lTickPending, 0);
 }
 
-void PaintManager::TickMTimerControls()
+void PaintManager::TickMTimerControls(UINT id)
 {
     ::InterlockedExchange(&m_lTickPending, 0);
+    // The tick may have waited in the queue while its timer was stopped.
+    if (id == 0 || id != m_uMTimerID || !GetTimerIsRun(id))
+        return;
     std::vector<MControl*> controls;
     {
         ScopedLock lock(m_csMTimers);

@@ -21,8 +21,11 @@ MControl::~MControl()
     // No reference to a destroyed control may survive it.
     if (m_pManager)
         m_pManager->ForgetControl(this);
-    if (MControl* parent = dynamic_cast<MControl*>(m_pParent))
-        parent->ForgetChild(this);
+    // A control whose destruction was put off has already been forgotten by
+    // its parent when it was taken out, and that parent may be gone by now.
+    if (!m_bRemoved)
+        if (MControl* parent = dynamic_cast<MControl*>(m_pParent))
+            parent->ForgetChild(this);
     ReleaseCache(m_hMemDC, m_hMemBitmap, m_hMemOld, m_nMemWidth, m_nMemHeight);
     ReleaseCache(m_hAnimDC, m_hAnimBitmap, m_hAnimOld, m_nAnimWidth, m_nAnimHeight);
 }
@@ -542,15 +545,21 @@ int MControl::OnScroll(int kind, UINT down, CPoint point)
 {
     if (!m_bVisible || !m_bResponse || !m_bEnabled)
         return 0;
-    if (MControl* active = m_pActiveChild)
-        if (active->PtInRect(point) && active->OnCheckMouseResponse(0, point))
-            return active->OnScroll(kind, down, point);
+    // The active child under the pointer is asked first; when it does not
+    // take the notch (a button inside a list), the control itself scrolls.
+    MControl* active = m_pActiveChild;
+    if (active && active->PtInRect(point) && active->OnCheckMouseResponse(0, point)) {
+        if (active->OnScroll(kind, down, point))
+            return 1;
+    } else {
+        active = nullptr;
+    }
     if (!m_rcControl.PtInRect(point))
         return 0;
     if (OnControlScroll(kind, down, point))
         return 1;
     for (MControl* child : SnapshotControls())
-        if (!child->IsRemoved() && child->PtInRect(point) && child->OnScroll(kind, down, point))
+        if (child != active && !child->IsRemoved() && child->PtInRect(point) && child->OnScroll(kind, down, point))
             return 1;
     return 0;
 }

@@ -16,6 +16,20 @@ void DrawPiece(Gdiplus::Graphics& graphics, Gdiplus::Image* image, int dx, int d
     graphics.DrawImage(image, Gdiplus::Rect(dx, dy, dw, dh), sx, sy, sw, sh, Gdiplus::UnitPixel);
 }
 
+// Draws a stretched piece one pixel wider towards the left (growLeft) and
+// taller towards the top (growUp). Some GDI+ builds leave the first column
+// or row of a stretched piece unpainted; the extra pixel lies under a fixed
+// piece that is drawn afterwards.
+void DrawStretchedPiece(Gdiplus::Graphics& graphics, Gdiplus::Image* image, int dx, int dy, int dw, int dh, int sx,
+                        int sy, int sw, int sh, bool growLeft, bool growUp)
+{
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
+        return;
+    const int left = growLeft ? 1 : 0;
+    const int up = growUp ? 1 : 0;
+    DrawPiece(graphics, image, dx - left, dy - up, dw + left, dh + up, sx, sy, sw, sh);
+}
+
 BLENDFUNCTION ConstantAlpha(BYTE alpha)
 {
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, alpha, 0};
@@ -61,15 +75,16 @@ void MRender::DrawImageFrameMID(Gdiplus::Graphics& graphics, Gdiplus::Image* ima
     const int L = dest.left, T = dest.top, R = dest.right, B = dest.bottom;
     const int midW = R - L - l - r, midH = B - T - t - m;
     const int srcMidW = sw - l - r, srcMidH = sh - t - m;
+    // Stretched pieces first, then the fixed borders and corners over them.
+    DrawStretchedPiece(graphics, image, L + l, T + t, midW, midH, sx + l, sy + t, srcMidW, srcMidH, l > 0, t > 0);
+    DrawStretchedPiece(graphics, image, L + l, T, midW, t, sx + l, sy, srcMidW, t, l > 0, false);
+    DrawStretchedPiece(graphics, image, L + l, B - m, midW, m, sx + l, sy + sh - m, srcMidW, m, l > 0, false);
+    DrawStretchedPiece(graphics, image, L, T + t, l, midH, sx, sy + t, l, srcMidH, false, t > 0);
+    DrawStretchedPiece(graphics, image, R - r, T + t, r, midH, sx + sw - r, sy + t, r, srcMidH, false, t > 0);
     DrawPiece(graphics, image, L, T, l, t, sx, sy, l, t);
-    DrawPiece(graphics, image, L, T + t, l, midH, sx, sy + t, l, srcMidH);
-    DrawPiece(graphics, image, L, B - m, l, m, sx, sy + sh - m, l, m);
-    DrawPiece(graphics, image, L + l, T, midW, t, sx + l, sy, srcMidW, t);
     DrawPiece(graphics, image, R - r, T, r, t, sx + sw - r, sy, r, t);
-    DrawPiece(graphics, image, R - r, T + t, r, midH, sx + sw - r, sy + t, r, srcMidH);
+    DrawPiece(graphics, image, L, B - m, l, m, sx, sy + sh - m, l, m);
     DrawPiece(graphics, image, R - r, B - m, r, m, sx + sw - r, sy + sh - m, r, m);
-    DrawPiece(graphics, image, L + l, B - m, midW, m, sx + l, sy + sh - m, srcMidW, m);
-    DrawPiece(graphics, image, L + l, T + t, midW, midH, sx + l, sy + t, srcMidW, srcMidH);
 }
 
 int MRender::DrawVerticalTransition(HDC& dest, HDC& src, const CRect& rcDest, const CRect& rcSrc,

@@ -192,7 +192,8 @@ void MDialog::SetupBackTranslucent()
         return;
     if (m_nAlpha != 255) {
         ModifyExStyle(0, WS_EX_LAYERED, 0);
-        ::SetLayeredWindowAttributes(m_hWnd, 0, static_cast<BYTE>(m_nAlpha), LWA_ALPHA);
+        const int alpha = m_nAlpha < 0 ? 0 : (m_nAlpha > 255 ? 255 : m_nAlpha);
+        ::SetLayeredWindowAttributes(m_hWnd, 0, static_cast<BYTE>(alpha), LWA_ALPHA);
     } else if (m_clrTransparentKey != 0x00FFFFFF) {
         ModifyExStyle(0, WS_EX_LAYERED, 0);
         ::SetLayeredWindowAttributes(m_hWnd, m_clrTransparentKey, 255, LWA_COLORKEY);

@@ -9,7 +9,24 @@ const wchar_t kControlProp[] = L"Control";
 
 MWindow::MWindow() : m_hWndParent(nullptr), m_hWnd(nullptr), m_pfnSuperWndProc(::DefWindowProcW) {}
 
-MWindow::~MWindow() = default;
+MWindow::~MWindow()
+{
+    // The window points back to this object: it must not outlive it. It is
+    // destroyed here (its last messages reach only this base part); one that
+    // cannot be destroyed from this thread is cut loose instead, so that the
+    // default procedure serves it.
+    if (!IsValid())
+        return;
+    HWND hwnd = m_hWnd;
+    ::DestroyWindow(hwnd);
+    if (!::IsWindow(hwnd))
+        return;
+    if (::GetWindowLongPtrW(hwnd, GWLP_USERDATA) == reinterpret_cast<LONG_PTR>(this))
+        ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    if (::GetPropW(hwnd, kControlProp) == this)
+        ::RemovePropW(hwnd, kControlProp);
+    m_hWnd = nullptr;
+}
 
 int MWindow::ShowWindow(int cmd)
 {
@@ -253,12 +270,15 @@ void MWindow::SetIcon(UINT resourceId)
 {
     if (!IsValid())
         return;
+    // Shared icons are owned by the system: loading the same icon again
+    // returns the same handle, and nothing is left to destroy with the window.
     HINSTANCE instance = Manager::GetInstance();
     HICON big = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(resourceId), IMAGE_ICON,
-                                                ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON), 0));
+                                                ::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON),
+                                                LR_SHARED));
     HICON small = static_cast<HICON>(::LoadImageW(instance, MAKEINTRESOURCEW(resourceId), IMAGE_ICON,
                                                   ::GetSystemMetrics(SM_CXSMICON),
-                                                  ::GetSystemMetrics(SM_CYSMICON), 0));
+                                                  ::GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     ::SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     ::SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
@@ -333,11 +353,13 @@ void MWindow::CenterWindow(MWindow* relativeTo)
             ref = area;
         }
     } else {
+        // A hidden or minimised reference still chooses the monitor.
+        HWND monitorOf = reference ? reference : m_hWnd;
         if (reference && (!::IsWindowVisible(reference) || ::IsIconic(reference)))
             reference = nullptr;
         MONITORINFO info = {};
         info.cbSize = sizeof(info);
-        ::GetMonitorInfoW(::MonitorFromWindow(reference ? reference : m_hWnd, MONITOR_DEFAULTTONEAREST), &info);
+        ::GetMonitorInfoW(::MonitorFromWindow(monitorOf, MONITOR_DEFAULTTONEAREST), &info);
         area = info.rcWork;
         if (reference)
             ::GetWindowRect(reference, &ref);

@@ -18,6 +18,8 @@ std::string Describe(const std::vector<Entry>& log)
 long LogDialog::OnMessage(UINT id, UINT code, UINT wParam, long lParam)
 {
     log.push_back(Code(id, code, lParam));
+    if (onCode)
+        onCode(*this, id, code);
     return TestDialog::OnMessage(id, code, wParam, lParam);
 }
 

@@ -49,6 +49,8 @@ public:
     std::vector<Entry> log;
     // Runs inside every repaint request before it is passed to the host.
     void (*onUpdate)(LogDialog& self, MControl* control) = nullptr;
+    // Runs inside every notification, after it is logged.
+    void (*onCode)(LogDialog& self, UINT id, UINT code) = nullptr;
     void* context = nullptr;
 
     // The entries about one control.

@@ -24,6 +24,8 @@ struct Family {
     std::vector<Entry> releaseOutside; // after press and out
     DWORD pressedLook;
     DWORD clickedLook; // after the click, the pointer still over it
+    int disabledState; // disabled after the click
+    DWORD disabledLook;
 };
 
 std::ostream& operator<<(std::ostream& out, const Family& f) { return out << f.name; }
@@ -33,21 +35,44 @@ const std::vector<Entry> kPushClick = {Update(kId, 0), Code(kId, 2)};
 const std::vector<Entry> kLeaveRepaint = {Update(kId, 0)};
 
 const Family kFamilies[] = {
-    {"MButton", L"MButton", kPushSkin, kPushPress, kPushClick, kLeaveRepaint, kPressed, kHover},
-    {"CImageButton", L"CImageButton", kNaturalSkin, kPushPress, kPushClick, kLeaveRepaint, kPressed, kHover},
+    {"MButton", L"MButton", kPushSkin, kPushPress, kPushClick, kLeaveRepaint, kPressed, kHover, 3, kDisabled},
+    {"CImageButton", L"CImageButton", kNaturalSkin, kPushPress, kPushClick, kLeaveRepaint, kPressed, kHover, 3,
+     kDisabled},
     // The text button reports the click before it repaints.
-    {"CTextButton", L"CTextButton", kNoSkin, kPushPress, {Code(kId, 2), Update(kId, 0)}, kLeaveRepaint, 0, 0},
-    {"UpgradeButton", L"Test.UpgradeButton", kPushSkin, kPushPress, kPushClick, kLeaveRepaint, kPressed, kHover},
-    {"DownloadButton", L"Test.DownloadButton", kPushSkin, kPushPress, kPushClick, kLeaveRepaint, kPressed, kHover},
+    {"CTextButton", L"CTextButton", kNoSkin, kPushPress, {Code(kId, 2), Update(kId, 0)}, kLeaveRepaint, 0, 0, 3, 0},
+    {"UpgradeButton", L"Test.UpgradeButton", kPushSkin, kPushPress, kPushClick, kLeaveRepaint, kPressed, kHover, 3,
+     kDisabled},
+    {"DownloadButton", L"Test.DownloadButton", kPushSkin, kPushPress, kPushClick, kLeaveRepaint, kPressed, kHover,
+     3, kDisabled},
     // Two-state buttons send no code on the press and report the toggle first.
     {"CCheckButton", L"CCheckButton", kGlyphSkin, {Update(kId, 0)}, {Code(kId, 2), Update(kId, 0)}, kLeaveRepaint,
-     kPressed, kCheckedHover},
+     kPressed, kCheckedHover, 7, kCheckedDisabled},
     {"CRadioButton", L"CRadioButton", kGlyphSkin, {Update(kId, 0)}, {Code(kId, 2), Update(kId, 0)}, kLeaveRepaint,
-     kPressed, kCheckedHover},
+     kPressed, kCheckedHover, 7, kCheckedDisabled},
     // The switch already shows hover; the toggle rebuilds its cache.
     {"CSwitchButton", L"CSwitchButton", kSwitchSkin, {}, {Code(kId, 2, 1), Update(kId, 1)}, kLeaveRepaint, kHover,
-     kCheckedHover},
+     kCheckedHover, 3, kCheckedDisabled},
 };
+
+// The visual state of any button of the families above; -1 for another control.
+int StateOf(MControl* c)
+{
+    if (auto* b = dynamic_cast<MButton*>(c))
+        return b->GetState();
+    if (auto* b = dynamic_cast<CTextButton*>(c))
+        return b->GetState();
+    if (auto* b = dynamic_cast<UpgradeButton*>(c))
+        return b->GetState();
+    if (auto* b = dynamic_cast<DownloadButton*>(c))
+        return b->GetState();
+    if (auto* b = dynamic_cast<CCheckButton*>(c))
+        return b->GetState();
+    if (auto* b = dynamic_cast<CRadioButton*>(c))
+        return b->GetState();
+    if (auto* b = dynamic_cast<CSwitchButton*>(c))
+        return b->GetState();
+    return -1;
+}
 
 class FamilyTest : public ButtonTest, public ::testing::WithParamInterface<Family> {
 protected:
@@ -162,6 +187,28 @@ TEST_P(FamilyTest, DisabledButtonShowsItsDisabledLookAndIgnoresTheMouse)
 
     b->SetEnabled(1);
     ExpectLook(kNormal, "enabled again");
+}
+
+// A parent that disables the button in answer to its click gets the
+// disabled look, whether the family reports the click before or after its
+// own repaint.
+TEST_P(FamilyTest, ButtonDisabledByItsClickKeepsTheDisabledLook)
+{
+    MControlFont* b = MakeButton();
+    ASSERT_NE(b, nullptr);
+    dlg.context = b;
+    dlg.onCode = [](LogDialog& self, UINT, UINT code) {
+        if (code == 2)
+            static_cast<MControl*>(self.context)->SetEnabled(0);
+    };
+    ClickAt(kInX, kInY);
+    dlg.onCode = nullptr;
+    EXPECT_EQ(dlg.CodesOf(kId).back(), 2u) << GetParam().name;
+    EXPECT_EQ(b->IsEnabled(), 0);
+    EXPECT_EQ(StateOf(b), GetParam().disabledState) << GetParam().name;
+    ExpectLook(GetParam().disabledLook, "disabled by its click");
+    MoveTo(kOutX, kOutY);
+    EXPECT_EQ(StateOf(b), GetParam().disabledState) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, FamilyTest, ::testing::ValuesIn(kFamilies),

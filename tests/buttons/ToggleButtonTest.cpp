@@ -356,5 +356,42 @@ TEST_F(ToggleTest, CheckBoxCaptionSitsBesideTheGlyphAndGreysWhenDisabled)
     EXPECT_EQ(CountFramePixels(host(), c->GetRect(), isWhite), 0);
 }
 
+// The radio caption is aligned by its measured width and starts past the
+// glyph and the gap after it.
+TEST_F(ToggleTest, RadioCaptionIsAlignedBesideTheGlyph)
+{
+    Skin(L"test_toggle_radio_caption.png", kCheckCells, 16, 16);
+    const int width = 200;
+    int lefts[2] = {};
+    for (unsigned align = 0; align < 2; ++align) {
+        CRect rect(20, 20 + 40 * align, 20 + width, 50 + 40 * align);
+        CRadioButton* r = Make<CRadioButton>(L"CRadioButton", 1 + align, rect, L"II");
+        ASSERT_NE(r, nullptr);
+        r->SetFont(L"Arial", 20, Gdiplus::FontStyleBold);
+        ASSERT_EQ(r->SetImage(L"test_toggle_radio_caption.png", 8), 1);
+        r->SetAlignment(align);
+        r->UpdateControl(1);
+        Paint();
+        int first = 1 << 30;
+        CountFramePixels(host(), rect, [&](DWORD p, int x, int) {
+            bool white = Red(p) > 150 && Green(p) > 150 && Blue(p) > 150;
+            if (white)
+                first = std::min(first, x);
+            return white;
+        });
+        ASSERT_LT(first, 1 << 30) << align;
+        lefts[align] = first - rect.left;
+    }
+    EXPECT_GE(lefts[0], 16 + 8);
+    EXPECT_LE(lefts[0], 16 + 8 + 5); // the layout padding and the bearing of "I"
+    Gdiplus::FontFamily* family = host().FindTempFont(nullptr);
+    ASSERT_NE(family, nullptr);
+    Gdiplus::Font font(family, 20.0f, Gdiplus::FontStyleBold, Gdiplus::UnitPixel);
+    Gdiplus::StringFormat format(0, LANG_NEUTRAL);
+    format.SetFormatFlags(0x1800);
+    int tw = MRender::GetTextBounds(font, format, CString(L"II")).Width;
+    EXPECT_EQ(lefts[1] - lefts[0], (width - tw) / 2);
+}
+
 } // namespace
 } // namespace buttontest

@@ -206,6 +206,43 @@ TEST_F(TextTest, TextBackgroundKeepsTheColourOfTheFirstEnable)
     EXPECT_LE(RgbDistance(host().GetFramePixel(300, 22), 0x000028), 2);
 }
 
+TEST_F(TextTest, MultiLineWrapsAndVerticalCentringCentresTheLines)
+{
+    const CRect rect(20, 20, 140, 180);
+    MText* text = MakeText(L"Wrapping words across several lines", rect);
+    ASSERT_NE(text, nullptr);
+    text->SetVAlignment(0u);
+    auto rows = [&]() {
+        int top = 1 << 30, bottom = -1;
+        CountFramePixels(host(), rect, [&](DWORD p, int, int y) {
+            if (!IsWhiteText(p))
+                return false;
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            return true;
+        });
+        return std::make_pair(top, bottom);
+    };
+    Paint();
+    const auto single = rows();
+    ASSERT_GE(single.second, 0);
+    EXPECT_LT(single.second - single.first, 18) << "one line without wrapping";
+    EXPECT_LT(single.first, rect.top + 6);
+
+    text->EnableMultiLine(1);
+    text->UpdateControl(1);
+    ::UpdateWindow(hwnd);
+    const auto wrapped = rows();
+    EXPECT_GT(wrapped.second - wrapped.first, 40) << "three lines or more";
+    EXPECT_LT(wrapped.first, rect.top + 6); // top alignment
+
+    text->EnableVCenter(1);
+    text->UpdateControl(1);
+    ::UpdateWindow(hwnd);
+    const auto centred = rows();
+    EXPECT_NEAR((centred.first + centred.second) / 2.0, (rect.top + rect.bottom) / 2.0, 5.0);
+    EXPECT_NEAR(centred.second - centred.first, wrapped.second - wrapped.first, 2);
+}
+
 // A parent that counts the update requests reaching it.
 class CountingParent : public MObject {
 public:

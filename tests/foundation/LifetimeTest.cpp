@@ -128,6 +128,69 @@ TEST_F(LifetimeTest, HandlersRemovingControlsDuringRoutingDoNotBreakTheWalk)
     }
 }
 
+// A handler that removes a panel and then takes a child out of it: both are
+// destroyed after the event, the panel first, and the child must not reach
+// back into the panel that went before it.
+TEST_F(LifetimeTest, AChildTakenOutOfARemovedPanelOutlivesItSafely)
+{
+    static PaintManager* owner;
+    owner = &host();
+    for (int round = 0; round < 20; ++round) {
+        Probe* panel = dlg.AddProbe(1, CRect(0, 0, 100, 100));
+        auto* child = new Probe(panel, 2, CRect(10, 10, 50, 50));
+        child->SetManager(&host());
+        panel->GetControls()->push_back(child);
+        bool panelGone = false, childGone = false;
+        panel->destroyed = &panelGone;
+        child->destroyed = &childGone;
+        child->onEvent = [](Probe* self, const std::string& what) {
+            if (what != "ldown")
+                return;
+            self->onEvent = nullptr;
+            auto* parent = static_cast<MControl*>(self->GetParantObject());
+            owner->RemoveControl(parent);
+            parent->RemoveControl(self);
+        };
+        Move(hwnd, 20, 20);
+        Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 20, 20);
+        EXPECT_TRUE(panelGone);
+        EXPECT_TRUE(childGone);
+        EXPECT_EQ(host().GetHoverControl(), nullptr);
+        EXPECT_EQ(host().GetFocusControl(), nullptr);
+        Send(hwnd, WM_LBUTTONUP, 0, 20, 20);
+        // Fill the freed blocks with other controls before the next round.
+        for (UINT id = 10; id < 14; ++id)
+            dlg.AddProbe(id, CRect(200, 200, 210, 210));
+        host().ClearControls();
+    }
+}
+
+// The host of a dialog opened again must not keep the mouse state of the
+// window it had before: a held button or a capture.
+TEST(LifetimeReopen, AReopenedWindowStartsWithFreshMouseState)
+{
+    TestDialog dlg;
+    HWND hwnd = dlg.Open();
+    ASSERT_NE(hwnd, nullptr);
+    dlg.AddProbe(1, CRect(10, 10, 60, 60));
+    Move(hwnd, 20, 20);
+    Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 20, 20); // the window goes with the button held
+    ASSERT_TRUE(dlg.Host().IsCaptured());
+    ::DestroyWindow(hwnd);
+
+    hwnd = dlg.Open();
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_FALSE(dlg.Host().IsCaptured());
+    Probe* probe = dlg.AddProbe(1, CRect(10, 10, 60, 60));
+    Move(hwnd, 20, 20);
+    EXPECT_EQ(dlg.Host().GetHoverControl(), probe);
+    Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 20, 20);
+    EXPECT_EQ(::GetCapture(), hwnd);
+    Send(hwnd, WM_LBUTTONUP, 0, 20, 20);
+    EXPECT_EQ(probe->Count("ldown"), 1);
+    ::DestroyWindow(hwnd);
+}
+
 TEST_F(LifetimeTest, TheDialogsDestructorReleasesEverything)
 {
     bool gone = false;

@@ -143,6 +143,26 @@ INSTANTIATE_TEST_SUITE_P(Deltas, WheelTest,
                          ::testing::Values(WheelCase{240, 2, 0, 1}, WheelCase{-120, 0, 1, 1}, WheelCase{60, 0, 0, 0},
                                            WheelCase{-360, 0, 3, 1}));
 
+TEST_F(RoutingTest, AWheelTheActiveChildDeclinesScrollsItsContainer)
+{
+    Probe* list = dlg.AddProbe(1, CRect(0, 0, 200, 200));
+    auto* button = new Probe(list, 7, CRect(10, 10, 60, 60));
+    button->SetManager(&host());
+    button->handleScroll = 0;
+    list->GetControls()->push_back(button);
+    Move(hwnd, 20, 20); // the button becomes the list's active child
+    POINT screen = {20, 20};
+    ::ClientToScreen(hwnd, &screen);
+    ::SendMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(screen.x, screen.y));
+    EXPECT_EQ(button->Count("wheel-down"), 1);
+    EXPECT_EQ(list->Count("wheel-down"), 1);
+    // A child that takes the notch keeps it.
+    button->handleScroll = 1;
+    ::SendMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, -120), MAKELPARAM(screen.x, screen.y));
+    EXPECT_EQ(button->Count("wheel-down"), 2);
+    EXPECT_EQ(list->Count("wheel-down"), 1);
+}
+
 TEST_F(RoutingTest, TabMovesTheFocusAmongTabStops)
 {
     Probe* a = dlg.AddProbe(1, CRect(0, 0, 10, 10));

@@ -154,6 +154,33 @@ TEST(HostMTimer, RegisteredControlsAreTickedOnTheWindowThread)
     dlg.KillMTimer(dlg.Host().GetMTimerID());
 }
 
+// A tick posted to the window before its timer is stopped reaches nobody.
+TEST(HostMTimer, ATickWaitingWhenTheTimerStopsTicksNothing)
+{
+    TestDialog dlg;
+    ASSERT_NE(dlg.Open(), nullptr);
+    Probe* p = dlg.AddProbe(1, CRect(0, 0, 10, 10));
+    p->SetRunTimer(1);
+    p->AddMTimer();
+    for (int way = 0; way < 2; ++way) {
+        Pump();
+        dlg.SetMTimer(2);
+        UINT id = dlg.Host().GetMTimerID();
+        ASSERT_NE(id, 0u);
+        // Wait, without delivering, until the timer thread has posted a tick.
+        for (int i = 0; i < 200 && !(HIWORD(::GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE); ++i)
+            ::Sleep(5);
+        ASSERT_TRUE(HIWORD(::GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE);
+        if (way == 0)
+            dlg.KillMTimer(id);
+        else
+            dlg.Host().KillMTimer();
+        p->Clear();
+        Pump();
+        EXPECT_EQ(p->Count("tick"), 0) << way;
+    }
+}
+
 TEST(HostMTimer, DeleteOnduTimerRemovesOneRegistration)
 {
     TestDialog dlg;
@@ -239,6 +266,23 @@ TEST_F(ControlTimerTest, IdsNeverTakeTheHostsFixedIdsOrLiveOnes)
         EXPECT_NE(id, 6553u);
     }
     host().ClearTimers();
+}
+
+TEST(ControlTimerNoWindow, AHostWithoutItsWindowStartsNoTimer)
+{
+    PaintManager host; // never bound to a window
+    Probe p(nullptr, 1, CRect(0, 0, 10, 10));
+    p.SetManager(&host);
+    EXPECT_EQ(host.SetTimer(&p, 1, 50), 0);
+    EXPECT_EQ(host.GetControlTimerID(&p, 1), 0u);
+    EXPECT_EQ(host.KillTimer(&p, 1), 0);
+
+    TestDialog dlg; // and one whose window is gone
+    HWND hwnd = dlg.Open();
+    ASSERT_NE(hwnd, nullptr);
+    ::DestroyWindow(hwnd);
+    Probe q(&dlg, 2, CRect(0, 0, 10, 10));
+    EXPECT_EQ(dlg.Host().SetTimer(&q, 1, 50), 0);
 }
 
 TEST_F(ControlTimerTest, AWindowTimerTicksItsControlAndRunningChildren)

@@ -259,3 +259,42 @@ TEST_F(OverlayTest, BalloonNeedsAPointWithoutZeroCoordinates)
     EXPECT_EQ(host->GetAirBladder()->GetText(), CString(L"Note"));
     EXPECT_EQ(host->GetAirBladder()->GetMode(), AIRBLADDER_MODE_BELOW);
 }
+
+TEST_F(OverlayTest, MessageDuringProgressShowsNoBar)
+{
+    painttest::Repaint(dialog);
+    const CRect box(0, 200, 400, 260);
+    host->SetProgress(60, CString(L"Copying"), box);
+    for (int i = 0; i < 10; ++i)
+        Tick(PaintManager::TIMER_PROGRESS);
+    ASSERT_EQ(host->GetProgress(), 20);
+    EXPECT_RGB(Pixel(11, 245), kBarRgb);
+    host->SetMessage(CString(L"Saved"), box, MSG_INFO);
+    EXPECT_FALSE(WasRunning(PaintManager::TIMER_PROGRESS)); // the animation ended with the message
+    EXPECT_EQ(host->GetProgress(), 0);
+    EXPECT_RGB(Pixel(11, 245), 0xFEFEFE);
+}
+
+TEST_F(OverlayTest, SameProgressShowsAgainOnceFaded)
+{
+    const CRect box(0, 200, 400, 260);
+    host->SetProgress(100, CString(L"Done"), box);
+    for (int i = 0; i < 50; ++i)
+        Tick(PaintManager::TIMER_PROGRESS);
+    ASSERT_EQ(host->GetProgress(), 100);
+    // While the box shows, the same value changes nothing, not even the text.
+    host->SetProgress(100, CString(L"Other"), box);
+    EXPECT_EQ(host->GetMessageText(), CString(L"Done"));
+    while (host->GetMessageAlpha() > 0)
+        Tick(PaintManager::TIMER_MESSAGE_FADE);
+    EXPECT_EQ(host->GetProgress(), 0);
+
+    // A second run that ends at the same value is shown again.
+    host->SetProgress(100, CString(L"Done again"), box);
+    EXPECT_EQ(host->GetMessageAlpha(), 255);
+    EXPECT_EQ(host->GetMessageText(), CString(L"Done again"));
+    for (int i = 0; i < 50; ++i)
+        Tick(PaintManager::TIMER_PROGRESS);
+    EXPECT_EQ(host->GetProgress(), 100);
+    EXPECT_RGB(Pixel(389, 245), kBarRgb);
+}

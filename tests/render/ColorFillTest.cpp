@@ -124,3 +124,51 @@ TEST(CreateARGB32Bitmap, BottomUpSectionWithPixelPointer)
     ::DeleteObject(tiny);
     ::DeleteDC(dc);
 }
+
+TEST(DrawRoundRectange, FillsTheRoundedFigureAndLeavesTheCornersOut)
+{
+    Surface s(140, 80, 0);
+    {
+        Gdiplus::Graphics graphics(s.dc());
+        MRender::DrawRoundRectange(graphics, 10, 10, 100, 50, 12, Gdiplus::Color(0xFFFF0000));
+    }
+    const struct { int x, y; bool inside; } points[] = {
+        {60, 35, true},  {11, 35, true},  {108, 35, true}, {60, 11, true},  {60, 58, true},
+        {11, 11, false}, {108, 11, false}, {11, 58, false}, {108, 58, false}, // corners cut by the arcs
+        {14, 14, true},  {9, 35, false},  {60, 61, false}, {111, 35, false},
+    };
+    for (const auto& p : points)
+        EXPECT_EQ(s.At(p.x, p.y), p.inside ? 0xFFFF0000u : 0u) << p.x << "," << p.y;
+}
+
+TEST(DrawRoundRectange, DivisorGivesTheRadiiAndFarApartRadiiTakeTheSmaller)
+{
+    // 400 x 80 with divisor 2: radii 100 and 20 differ by more than 10, so
+    // both corners are circles of radius 20.
+    Surface s(420, 100, 0);
+    {
+        Gdiplus::Graphics graphics(s.dc());
+        MRender::DrawRoundRectange(graphics, 10, 10, 400, 80, 2, Gdiplus::Color(0xFF0000FF), 1, true,
+                                   Gdiplus::Color(0xFF00FF00));
+    }
+    EXPECT_EQ(s.At(210, 50), 0xFF00FF00u);   // filled inside
+    EXPECT_EQ(s.At(40, 13), 0xFF00FF00u);    // inside a radius-20 corner, outside a 100 x 20 ellipse
+    EXPECT_EQ(s.At(12, 12), 0u);             // the corner itself is cut
+    EXPECT_EQ(s.At(210, 10) & 0xFFFFFF, 0x0000FFu); // outline on the top edge
+    EXPECT_EQ(s.At(10, 50) & 0xFFFFFF, 0x0000FFu);  // and on the left edge
+
+    // Without the fill flag only the outline is drawn.
+    Surface outline(140, 80, 0);
+    {
+        Gdiplus::Graphics graphics(outline.dc());
+        MRender::DrawRoundRectange(graphics, 10, 10, 100, 50, 4, Gdiplus::Color(0xFF0000FF), 1, false,
+                                   Gdiplus::Color(0xFF00FF00));
+        // A divisor of 0 gives square corners rather than infinite radii.
+        MRender::DrawRoundRectange(graphics, 120, 10, 15, 15, 0, Gdiplus::Color(0xFF0000FF), 1, true,
+                                   Gdiplus::Color(0xFF00FF00));
+    }
+    EXPECT_EQ(outline.At(60, 35), 0u);
+    EXPECT_EQ(outline.At(60, 10) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(outline.At(127, 17), 0xFF00FF00u);
+    EXPECT_EQ(outline.At(120, 10) & 0xFFFFFF, 0x0000FFu);
+}

@@ -136,3 +136,19 @@ TEST(NineGrid, NullImageOrOversizedMarginsDrawNothingWrong)
     EXPECT_COLOR_NEAR(surface.At(11, 1), CellColor(0, 0, 2), 4); // top-right corner over it
     EXPECT_EQ(surface.At(13, 25), 0u);
 }
+
+// With the default (bilinear) sampling, stretched pieces must still cover
+// every column and row: a solid skin leaves no hole at the start of the
+// stretched middle, whatever the width.
+TEST(NineGrid, DefaultSamplingLeavesNoUnpaintedColumn)
+{
+    const std::vector<std::vector<DWORD>> solid = {{0xFFE22B3F, 0xFFE22B3F, 0xFFE22B3F, 0xFFE22B3F}};
+    std::unique_ptr<Gdiplus::Bitmap> image(MakeGrid(solid, 10, 32)); // one 40 x 32 cell
+    for (int width : {96, 120, 140, 150, 154}) {
+        Surface surface{width, 32, 0};
+        Gdiplus::Graphics graphics(surface.dc());
+        MRender::DrawImageFrame(graphics, image.get(), CRect(0, 0, width, 32), 0, 0, 40, 32, 10);
+        for (int x = 0; x < width; ++x)
+            ASSERT_GE(surface.At(x, 16) >> 24, 0xF0u) << "width " << width << " column " << x;
+    }
+}

@@ -81,12 +81,22 @@ TEST_F(FontCacheTest, MemoryFontFamilyStaysUsable)
     EXPECT_EQ(FamilyName(embedded), L"Liberation Sans");
     EXPECT_GT(LitPixels(embedded), 0);
 
-    // Adding under the same name replaces the entry; the new family works.
+    // Adding under the same name replaces the entry; the new family works,
+    // and the family handed out before stays usable until ClearTempFont.
     Gdiplus::FontFamily* replaced = host().AddTempFont(L"Embedded", 106u);
     ASSERT_NE(replaced, nullptr);
     EXPECT_GT(LitPixels(replaced), 0);
+    for (int round = 0; round < 8; ++round)
+        ASSERT_NE(host().AddTempFont(L"Embedded", 106u), nullptr);
+    EXPECT_EQ(embedded->GetLastStatus(), Gdiplus::Ok);
+    EXPECT_EQ(FamilyName(embedded), L"Liberation Sans");
+    EXPECT_GT(LitPixels(embedded), 0);
+    EXPECT_GT(LitPixels(replaced), 0);
     Manager::SetFontName(L"Embedded");
-    EXPECT_EQ(host().FindTempFont(nullptr), replaced);
+    Gdiplus::FontFamily* latest = host().FindTempFont(nullptr);
+    ASSERT_NE(latest, nullptr);
+    EXPECT_NE(latest, replaced);
+    EXPECT_GT(LitPixels(latest), 0);
 }
 
 TEST_F(FontCacheTest, FileFontIsTakenFromItsFirstFamily)

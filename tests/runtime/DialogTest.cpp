@@ -130,3 +130,84 @@ TEST(DialogTest, BalloonPointUnderAControl)
     EXPECT_EQ(none.y, 0);
     dialog.DestroyWindow();
 }
+
+namespace {
+// Records the rectangles given to InitUI and UISize.
+class LayoutDialog : public TestDialog {
+public:
+    void InitUI(CRect client) override
+    {
+        TestDialog::InitUI(client);
+        initRect = client;
+    }
+    void UISize(CRect client) override { sizes.push_back(client); }
+    CRect initRect;
+    std::vector<CRect> sizes;
+};
+} // namespace
+
+TEST(DialogTest, InitUIAndUISizeGetTheClientArea)
+{
+    LayoutDialog dialog;
+    HWND hwnd = dialog.Open(240, 160);
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(dialog.initRect, CRect(0, 0, 240, 160));
+    dialog.sizes.clear();
+    ::SetWindowPos(hwnd, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_FALSE(dialog.sizes.empty());
+    EXPECT_EQ(dialog.sizes.back(), CRect(0, 0, 300, 200));
+    RECT dirty = {};
+    EXPECT_TRUE(::GetUpdateRect(hwnd, &dirty, FALSE));
+    EXPECT_EQ(CRect(dirty), CRect(0, 0, 300, 200));
+    // A client area of one pixel or less is not laid out.
+    dialog.sizes.clear();
+    ::SetWindowPos(hwnd, nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(dialog.sizes.empty());
+    dialog.DestroyWindow();
+}
+
+TEST(DialogTest, TranslucencyByConstantAlphaOrColourKey)
+{
+    struct Case {
+        const char* name;
+        int alpha;
+        COLORREF key;
+        int perPixel;
+        bool layered;
+        DWORD flags;
+        BYTE expectAlpha;
+        COLORREF expectKey;
+    } cases[] = {
+        {"opaque, no key", 255, 0x00FFFFFF, 0, false, 0, 0, 0},
+        {"constant alpha", 128, 0x00FFFFFF, 0, true, LWA_ALPHA, 128, 0},
+        {"alpha wins over key", 64, 0x00FF00FF, 0, true, LWA_ALPHA, 64, 0},
+        {"colour key", 255, 0x00FF00FF, 0, true, LWA_COLORKEY, 255, 0x00FF00FF},
+        {"alpha out of range", 300, 0x00FFFFFF, 0, true, LWA_ALPHA, 255, 0},
+        {"per-pixel layering untouched", 128, 0x00FFFFFF, 1, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TestDialog dialog;
+        HWND hwnd = dialog.Open(120, 90);
+        ASSERT_NE(hwnd, nullptr) << c.name;
+        dialog.SetWindowAlpha(c.alpha);
+        dialog.SetTransparentKey(c.key);
+        dialog.SetLayeredWindow(c.perPixel);
+        // Applied at every size change.
+        ::SetWindowPos(hwnd, nullptr, 0, 0, 130, 90, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const bool layered = (dialog.GetExStyle() & WS_EX_LAYERED) != 0;
+        EXPECT_EQ(layered, c.layered) << c.name;
+        if (c.layered) {
+            BYTE alpha = 0;
+            COLORREF key = 0;
+            DWORD flags = 0;
+            ASSERT_TRUE(::GetLayeredWindowAttributes(hwnd, &key, &alpha, &flags)) << c.name;
+            EXPECT_EQ(flags, c.flags) << c.name;
+            // Only the attributes the flags name are kept.
+            if (flags & LWA_ALPHA)
+                EXPECT_EQ(alpha, c.expectAlpha) << c.name;
+            if (flags & LWA_COLORKEY)
+                EXPECT_EQ(key, c.expectKey) << c.name;
+        }
+        dialog.DestroyWindow();
+    }
+}

@@ -115,3 +115,94 @@ TEST(WindowTest, CenterOverAVisibleOwner)
     child.DestroyWindow();
     owner.DestroyWindow();
 }
+
+TEST(WindowTest, IconsAreSharedNotLoadedAgain)
+{
+    const UINT kIcon = 301; // embedded in the test program
+    TestDialog first, second;
+    ASSERT_NE(first.Open(100, 80), nullptr);
+    ASSERT_NE(second.Open(100, 80, 200, 50), nullptr);
+    auto icon = [](MWindow& w, WPARAM kind) {
+        return reinterpret_cast<HICON>(::SendMessageW(w.GetSafeHwnd(), WM_GETICON, kind, 0));
+    };
+    first.SetIcon(kIcon);
+    HICON big = icon(first, ICON_BIG), small = icon(first, ICON_SMALL);
+    ASSERT_NE(big, nullptr);
+    ASSERT_NE(small, nullptr);
+    EXPECT_NE(big, small);
+    // Setting it again, or on another window, hands out the same icons:
+    // no window leaves a pair of icons behind.
+    first.SetIcon(kIcon);
+    second.SetIcon(kIcon);
+    EXPECT_EQ(icon(first, ICON_BIG), big);
+    EXPECT_EQ(icon(first, ICON_SMALL), small);
+    EXPECT_EQ(icon(second, ICON_BIG), big);
+    EXPECT_EQ(icon(second, ICON_SMALL), small);
+    first.DestroyWindow();
+    second.DestroyWindow();
+}
+
+namespace {
+// A window object without a host: the plain class, or one superclassing
+// the system's "Edit" class (bound through a window property).
+class BareWindow : public MWindow {
+public:
+    explicit BareWindow(bool edit) : m_edit(edit) {}
+    const wchar_t* GetWindowClassName() const override { return m_edit ? L"SarvTestEdit" : L"SarvClient"; }
+    const wchar_t* GetSuperClassName() const override { return m_edit ? L"Edit" : nullptr; }
+    LRESULT OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (msg == WM_APP)
+            return 42;
+        return MWindow::OnWindowMessage(msg, wParam, lParam);
+    }
+    void OnDestroyMessage(HWND hwnd) override
+    {
+        destroyedHwnd = hwnd;
+        handleAtDestroy = GetSafeHwnd();
+    }
+    HWND destroyedHwnd = nullptr;
+    HWND handleAtDestroy = reinterpret_cast<HWND>(-1);
+
+private:
+    bool m_edit;
+};
+} // namespace
+
+TEST(WindowTest, BindingLastsUntilTheWindowIsGone)
+{
+    for (bool edit : {false, true}) {
+        BareWindow window(edit);
+        HWND hwnd = window.Create(nullptr, L"bound", WS_POPUP, WS_EX_TOOLWINDOW, CRect(0, 0, 120, 40));
+        ASSERT_NE(hwnd, nullptr) << edit;
+        EXPECT_EQ(window.GetSafeHwnd(), hwnd) << edit;
+        EXPECT_EQ(::SendMessageW(hwnd, WM_APP, 0, 0), 42) << edit; // reaches the object
+        if (edit) {
+            EXPECT_EQ(::GetPropW(hwnd, L"Control"), static_cast<HANDLE>(&window));
+            // What the object does not take goes to the system's edit procedure.
+            ::SetWindowTextW(hwnd, L"typed");
+            CString text;
+            EXPECT_EQ(window.GetWindowTextW(text), 5);
+            EXPECT_EQ(text, CString(L"typed"));
+        } else {
+            EXPECT_EQ(::GetWindowLongPtrW(hwnd, GWLP_USERDATA), reinterpret_cast<LONG_PTR>(&window));
+        }
+        EXPECT_EQ(window.DestroyWindow(), 1) << edit;
+        EXPECT_EQ(window.destroyedHwnd, hwnd) << edit;
+        EXPECT_EQ(window.handleAtDestroy, nullptr) << edit; // unbound before the hook runs
+        EXPECT_EQ(window.GetSafeHwnd(), nullptr) << edit;
+    }
+}
+
+TEST(WindowTest, DeletingTheObjectTakesItsWindowDown)
+{
+    for (bool edit : {false, true}) {
+        auto* window = new BareWindow(edit);
+        HWND hwnd = window->Create(nullptr, L"orphan", WS_POPUP, WS_EX_TOOLWINDOW, CRect(0, 0, 120, 40));
+        ASSERT_NE(hwnd, nullptr) << edit;
+        delete window;
+        // A window left behind would reach the deleted object with its next message.
+        EXPECT_FALSE(::IsWindow(hwnd)) << edit;
+        Pump();
+    }
+}

@@ -33,7 +33,8 @@ class PanelTest : public WindowTest {};
 
 TEST_F(PanelTest, VirtualHeightShiftsClicksIntoTheContent)
 {
-    MPanel* panel = AddPanel(3, CRect(0, 0, 200, 100), 300);
+    // The content is 150 wide: only the vertical axis scrolls.
+    MPanel* panel = AddPanel(3, CRect(0, 0, 200, 100), 300, 150);
     ASSERT_NE(panel, nullptr);
     CScrollVertical* bar = panel->GetScrollVertical();
     EXPECT_TRUE(bar->IsVisible());
@@ -46,6 +47,10 @@ TEST_F(PanelTest, VirtualHeightShiftsClicksIntoTheContent)
     EXPECT_EQ(probe->GetManager(), &host());
     bar->SetScrollCurrentPos(150);
     EXPECT_EQ(panel->GetVerticalOffset(), 100); // (300 - 100) * 150 / 300
+    // The horizontal bar has a position, but its axis fits: no offset there.
+    panel->GetScrollHorizontal()->SetScrollCurrentPos(75);
+    ASSERT_EQ(panel->GetScrollHorizontal()->GetScrollCurrentPos(), 75);
+    EXPECT_EQ(panel->GetHorizontalOffset(), 0);
 
     sarvtest::Click(hwnd, 20, 10);
     ASSERT_NE(probe->Last("ldown"), nullptr);
@@ -87,6 +92,45 @@ TEST_F(PanelTest, WheelOverFittingContentGoesToTheChildren)
     Wheel(50, 50, -120);
     EXPECT_EQ(probe->Count("wheel-down"), 1);
     EXPECT_EQ(panel->GetScrollVertical()->GetScrollCurrentPos(), 0);
+}
+
+TEST_F(PanelTest, ChildUpdateMarksLaterOverlappingChildrenStale)
+{
+    MPanel* panel = AddPanel(3, CRect(0, 0, 200, 100), 0);
+    ASSERT_NE(panel, nullptr);
+    auto add = [&](UINT id, CRect rect) { return panel->CreateControl(L"TestProbe", id, rect, nullptr, 1, 1); };
+    MControl* before = add(6, CRect(10, 10, 40, 40));   // overlaps, but drawn earlier
+    MControl* changed = add(7, CRect(0, 0, 50, 50));
+    MControl* above = add(8, CRect(25, 25, 75, 75));    // overlaps, drawn later
+    MControl* apart = add(9, CRect(100, 0, 150, 50));   // drawn later, elsewhere
+    MControl* hidden = add(10, CRect(20, 20, 60, 60));  // drawn later, but hidden
+    hidden->SetControlVisible(0);
+    for (MControl* c : {before, changed, above, apart, hidden})
+        c->SetUpdate(1, 0);
+
+    changed->UpdateControl(1);
+    EXPECT_EQ(changed->GetUpdate(), 0);
+    EXPECT_EQ(above->GetUpdate(), 0); // it holds the changed control's old pixels
+    EXPECT_EQ(before->GetUpdate(), 1);
+    EXPECT_EQ(apart->GetUpdate(), 1);
+    EXPECT_EQ(hidden->GetUpdate(), 1);
+
+    // A repaint without new content keeps every cache.
+    above->SetUpdate(1, 0);
+    changed->SetUpdate(1, 0);
+    changed->UpdateControl(0);
+    EXPECT_EQ(changed->GetUpdate(), 1);
+    EXPECT_EQ(above->GetUpdate(), 0); // overlapping later children are redrawn all the same
+
+    // Without a host the panel looks only at the changed child.
+    MPanel loose(nullptr, 4, CRect(0, 0, 200, 100), 1);
+    MControl* first = loose.CreateControl(L"TestProbe", 7, CRect(0, 0, 50, 50), nullptr, 1, 1);
+    MControl* second = loose.CreateControl(L"TestProbe", 8, CRect(25, 25, 75, 75), nullptr, 1, 1);
+    first->SetUpdate(1, 0);
+    second->SetUpdate(1, 0);
+    first->UpdateControl(1);
+    EXPECT_EQ(first->GetUpdate(), 0);
+    EXPECT_EQ(second->GetUpdate(), 1);
 }
 
 TEST_F(PanelTest, DisablingThePanelDisablesEveryChild)

@@ -234,6 +234,69 @@ TEST_F(ScrollWindowTest, DefaultSkinsComeFromTheLibraryResources)
     EXPECT_NE(vertical, bar->GetImage()); // the file skin of the first panel is another image
 }
 
+// The horizontal skin: four rows of which only the left third is used; the
+// rest of every row is a colour no part of the bar may show.
+bool WriteHorizontalSkin(const DWORD (&rows)[4], DWORD unused, int usedWidth, int rowHeight)
+{
+    std::wstring folder = SarvUI::Manager::GetExeFolder().GetString();
+    ::CreateDirectoryW((folder + L"skins").c_str(), nullptr);
+    ::CreateDirectoryW((folder + L"skins\\theme1").c_str(), nullptr);
+    Gdiplus::Bitmap bitmap(3 * usedWidth, 4 * rowHeight, PixelFormat32bppARGB);
+    {
+        Gdiplus::Graphics graphics(&bitmap);
+        Gdiplus::SolidBrush rest{Gdiplus::Color(unused)};
+        graphics.FillRectangle(&rest, 0, 0, 3 * usedWidth, 4 * rowHeight);
+        for (int r = 0; r < 4; ++r) {
+            Gdiplus::SolidBrush brush{Gdiplus::Color(rows[r])};
+            graphics.FillRectangle(&brush, 0, r * rowHeight, usedWidth, rowHeight);
+        }
+    }
+    CLSID png;
+    return sarvtest::PngEncoder(png) &&
+           bitmap.Save(sarvtest::SkinPath(Skins::kScrollHorizontal).c_str(), &png, nullptr) == Gdiplus::Ok;
+}
+
+TEST_F(WindowTest, HorizontalBarDrawsALineTrackAndOneThumbRowPerState)
+{
+    const DWORD rows[4] = {0xFFFFFF00, 0xFFC00000, 0xFF00C000, 0xFF0000C0}; // unused, normal, hover, drag
+    ASSERT_TRUE(WriteHorizontalSkin(rows, 0xFFFF00FF, 30, 7));
+    host().SetScrollResID(0, 0);
+    host().SetBackColor(RGB(255, 255, 255), RGB(255, 0, 0));
+    // Bar y 113..120 along x 20..220: range 400, page 200, thumb 100 at the start.
+    MPanel* panel = AddPanel(3, CRect(20, 20, 220, 120), 0, 400);
+    ASSERT_NE(panel, nullptr);
+    CScrollHorizontal* bar = panel->GetScrollHorizontal();
+    ASSERT_TRUE(bar->IsActive());
+    ASSERT_EQ(bar->GetThumbRect(), CRect(20, 113, 120, 120));
+    Repaint();
+    // The track is a line of 0xC8141414 across the middle of the bar.
+    const DWORD line = Pixel(170, 116);
+    EXPECT_LE(RgbDistance(line, 0x474747), 4) << std::hex << line;
+    EXPECT_LE(RgbDistance(Pixel(170, 114), 0xFFFFFF), 3);
+    EXPECT_LE(RgbDistance(Pixel(170, 119), 0xFFFFFF), 3);
+    // Caps and middle all come from the used third of row 1.
+    for (int x : {21, 70, 118})
+        EXPECT_LE(RgbDistance(Pixel(x, 114), rows[1] & 0xFFFFFF), 3) << x;
+
+    sarvtest::Move(hwnd, 70, 116);
+    ASSERT_EQ(bar->GetThumbState(), 1);
+    ::UpdateWindow(hwnd);
+    EXPECT_LE(RgbDistance(Pixel(70, 114), rows[2] & 0xFFFFFF), 3);
+
+    sarvtest::Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 70, 116);
+    ASSERT_EQ(bar->GetThumbState(), 2);
+    ::UpdateWindow(hwnd);
+    EXPECT_LE(RgbDistance(Pixel(70, 114), rows[3] & 0xFFFFFF), 3);
+    sarvtest::Send(hwnd, WM_LBUTTONUP, 0, 70, 116);
+
+    // An inactive bar draws only the background.
+    bar->SetScrollInfo(400, 0, 400, 0);
+    Repaint();
+    EXPECT_LE(RgbDistance(Pixel(70, 114), 0xFFFFFF), 3);
+    EXPECT_LE(RgbDistance(Pixel(170, 116), 0xFFFFFF), 3);
+    sarvtest::RemoveSkin(Skins::kScrollHorizontal);
+}
+
 // --- dragging past the end ---------------------------------------------------------
 
 struct DragCase {

@@ -76,6 +76,26 @@ TEST_F(TabTest, WidthFittingSharesTheRowWithinTheLimits)
                 << i;
         host().RemoveControl(tabs);
     }
+
+    // A column fits its height the same way, along y with the top and bottom paddings.
+    const Case columnCases[] = {
+        {300, 0, 0, 120, 60, 100},
+        {150, 0, 0, 120, 60, 60},
+        {300, 30, 30, 120, 60, 80},
+    };
+    for (const Case& c : columnCases) {
+        SCOPED_TRACE(testing::Message() << "height " << c.width << " padding " << c.left);
+        MTabCtrl* tabs = AddTabs(CRect(10, 10, 110, 10 + c.width));
+        ASSERT_NE(tabs, nullptr);
+        tabs->SetTabType(TAB_TYPE_VERTICAL);
+        tabs->SetTopBottomPading(c.left, c.right);
+        tabs->SetLeftRightPading(500, 500); // not the axis being fitted
+        for (int i = 0; i < 3; ++i)
+            tabs->InsertItem(i, L"t", nullptr, nullptr, -1, 50);
+        tabs->SetItemHeight(c.preferred, c.minimum, 1);
+        EXPECT_EQ(tabs->GetFittedHeight(), c.expect);
+        host().RemoveControl(tabs);
+    }
 }
 
 TEST_F(TabTest, SetSelectItemIgnoresTheCurrentAndOutOfRangeIndices)
@@ -248,6 +268,60 @@ TEST_F(TabTest, ColumnTabsShowOneCellPerLook)
     sarvtest::RemoveSkin(L"tab_test_column.png");
 }
 
+TEST_F(TabTest, CellCountsBelowOneCountAsOne)
+{
+    ASSERT_TRUE(sarvtest::WriteSkin(L"tab_test_cells.png", {0xFFC00000, 0xFF00C000, 0xFF0000C0}, 20, 20));
+    MTabCtrl* tabs = AddTabs(CRect(0, 0, 300, 200));
+    struct Case {
+        int count, expectCount, expectCellWidth;
+    };
+    const Case cases[] = {{-1, 3, 20}, {2, 2, 30}, {1, 1, 60}, {0, 1, 60}, {-7, 1, 60}};
+    for (const Case& c : cases)
+        tabs->InsertItem(0, L"t", L"tab_test_cells.png", nullptr, c.count, 10);
+    for (int i = 0; i < tabs->GetItemCount(); ++i) {
+        ASSERT_NE(tabs->GetItemInfo(i)->image, nullptr) << i;
+        EXPECT_EQ(tabs->GetItemInfo(i)->cellCount, cases[i].expectCount) << cases[i].count;
+        EXPECT_EQ(tabs->GetItemInfo(i)->cellWidth, cases[i].expectCellWidth) << cases[i].count;
+        EXPECT_EQ(tabs->GetItemInfo(i)->imageHeight, 20);
+    }
+    host().RemoveControl(tabs);
+    sarvtest::RemoveSkin(L"tab_test_cells.png");
+}
+
+TEST_F(TabTest, PagesReportAndRepaintThroughTheTabControl)
+{
+    MTabCtrl* tabs = AddTabsWithPages(2);
+    tabs->SetSelectItem(0);
+    dlg.notes.clear();
+    probes[0]->SendMessageW(26, 3, 4);
+    ASSERT_EQ(dlg.notes.size(), 1u);
+    EXPECT_EQ(dlg.notes[0].id, 40u);
+    EXPECT_EQ(dlg.notes[0].code, 26u);
+    EXPECT_EQ(dlg.notes[0].wParam, 3u);
+    EXPECT_EQ(dlg.notes[0].lParam, 4);
+
+    // A page's repaint request reaches the window's host with the page's cache marked stale.
+    const int before = dlg.UpdatesOf(20);
+    pages[0]->SetUpdate(1, 0);
+    pages[0]->UpdateControl(1);
+    EXPECT_EQ(dlg.UpdatesOf(20), before + 1);
+    EXPECT_EQ(pages[0]->GetUpdate(), 0);
+}
+
+TEST_F(TabTest, HidingTheControlHidesEveryPage)
+{
+    MTabCtrl* tabs = AddTabsWithPages(3);
+    tabs->SetSelectItem(1);
+    tabs->SetControlVisible(0);
+    for (MControl* page : pages)
+        EXPECT_FALSE(page->IsVisible());
+    pages[2]->SetControlVisible(1); // shown behind the control's back
+    tabs->SetControlVisible(1);
+    EXPECT_FALSE(pages[0]->IsVisible());
+    EXPECT_TRUE(pages[1]->IsVisible());
+    EXPECT_FALSE(pages[2]->IsVisible());
+}
+
 TEST_F(TabTest, CreatePanelMakesOnlyTabLayouts)
 {
     MTabCtrl* tabs = AddTabs(CRect(0, 0, 300, 200));
@@ -336,6 +410,35 @@ TEST_F(TabSlideTest, SlideToAnEarlierTabMovesTheOtherWay)
     EXPECT_FALSE(tabs->IsSliding());
     EXPECT_LE(RgbDistance(Left(), first), 3);
     EXPECT_LE(RgbDistance(Right(), first), 3);
+}
+
+TEST_F(TabTest, NarrowControlSlidesAtLeastOnePixelPerTick)
+{
+    MTabCtrl* tabs = AddTabs(CRect(0, 0, 5, 200));
+    for (int i = 0; i < 2; ++i)
+        tabs->InsertItem(50 + i, L"t", nullptr, tabs->CreatePanel(L"MTabLayout", 30 + i, CRect(0, 40, 5, 200)), -1, 2);
+    tabs->EnableAnimateChangeTab(1);
+    tabs->SetSelectItem(0);
+    tabs->SetSelectItem(1);
+    const UINT timer = host().GetControlTimerID(tabs, MTabCtrl::SLIDE_TIMER);
+    ASSERT_NE(timer, 0u);
+    for (int i = 0; i < 4; ++i)
+        ::SendMessageW(hwnd, WM_TIMER, timer, 0);
+    EXPECT_EQ(tabs->GetSlideOffsetX(), 4);
+    EXPECT_TRUE(tabs->IsSliding());
+    ::SendMessageW(hwnd, WM_TIMER, timer, 0);
+    EXPECT_EQ(tabs->GetSlideOffsetX(), 5);
+    EXPECT_FALSE(tabs->IsSliding());
+    EXPECT_FALSE(::KillTimer(hwnd, timer));
+
+    // A control destroyed in the middle of a slide leaves no timer behind.
+    tabs->SetSelectItem(0);
+    const UINT again = host().GetControlTimerID(tabs, MTabCtrl::SLIDE_TIMER);
+    ASSERT_NE(again, 0u);
+    ::SendMessageW(hwnd, WM_TIMER, again, 0);
+    host().RemoveControl(tabs);
+    EXPECT_FALSE(::KillTimer(hwnd, again));
+    ::SendMessageW(hwnd, WM_TIMER, again, 0); // a late tick reaches nothing
 }
 
 TEST_F(TabSlideTest, DeletingATabStopsTheSlide)

@@ -289,7 +289,9 @@ protected:
     void OnTimer(UINT id);
     bool OnHostTimer(UINT id);
     void OnMTimer(UINT id) override;
-    void TickMTimerControls();
+    // Delivers a posted tick of multimedia timer id; a tick of a timer
+    // killed since it was posted is dropped.
+    void TickMTimerControls(UINT id);
 
     // Snapshots of the lists for walks that call out to controls.
     std::vector<MControl*> SnapshotControls();
@@ -357,6 +359,9 @@ protected:
         Gdiplus::PrivateFontCollection* collection; // null for installed families
     };
     std::map<CString, TempFont> m_mapTempFonts;
+    // Families replaced under their name: callers may still hold them, so
+    // they live until ClearTempFont.
+    std::vector<TempFont> m_vecRetiredFonts;
     std::vector<HANDLE> m_vecGDIFonts;
 
     CriticalSection m_csAreas;

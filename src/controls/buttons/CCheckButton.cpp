@@ -108,6 +108,9 @@ int CCheckButton::OnControlLButtonUp(UINT, CPoint point)
     if (inside && pressed) {
         m_nCheck = m_nCheck ? 0 : 1;
         SendMessageW(kCodeClick, 0, 0);
+        // Disabled by the parent in answer to the click: keep that look.
+        if (!m_bEnabled)
+            return 1;
     }
     return ChangeLook(*this, m_nState, LookOf(inside ? PushLogic::kHover : PushLogic::kNormal, m_nCheck));
 }

@@ -112,6 +112,9 @@ int CRadioButton::OnControlLButtonUp(UINT, CPoint point)
         m_nCheck = 1;
         ResetGroupCheck();
         SendMessageW(kCodeClick, 0, 0);
+        // Disabled by the parent in answer to the click: keep that look.
+        if (!m_bEnabled)
+            return 1;
     }
     return ChangeLook(*this, m_nState, LookOf(inside ? PushLogic::kHover : PushLogic::kNormal, m_nCheck));
 }

@@ -57,8 +57,13 @@ int Up(MControl& button, int& state, CPoint point, ClickOrder order)
     bool inside = button.GetRect().PtInRect(point);
     bool click = inside && state == kPressed;
     int next = inside ? kHover : kNormal;
-    if (click && order == kClickThenRepaint)
+    if (click && order == kClickThenRepaint) {
         button.SendMessageW(kCodeClick, 0, 0);
+        // The parent may have disabled the button in answer to the click;
+        // the disabled look it then set stands.
+        if (!button.IsEnabled())
+            return 1;
+    }
     if (next == state)
         return 0;
     state = next;
