@@ -1,6 +1,7 @@
 // Host set-up, the two control lists, the factory and tear-down.
 #include "SarvUI/host/PaintManager.h"
 #include <algorithm>
+#include "BackgroundCache.h"
 #include "ControlFactory.h"
 #include "DispatchScope.h"
 #include "SarvUI/model/MControlFont.h"
@@ -17,7 +18,7 @@ PaintManager::PaintManager()
       m_bCaptured(0), m_bWndDrag(1), m_uScrollVID(0), m_uScrollHID(0), m_clrDefaultEnabled(0x00808080),
       m_pHoverControl(nullptr), m_pFocusControl(nullptr), m_nTooltipCtrlID(0), m_hToolTip(nullptr),
       m_pAirBladder(nullptr), m_nBackMode(BACK_MODE_NORMAL), m_nBackModeParam(4), m_bCaretOn(0),
-      m_bCaretShown(0), m_pCaretObject(nullptr), m_uPaintPause(15), m_bKeepFrame(0), m_szLastFrame{0, 0}, m_pTooltipOwner(nullptr),
+      m_bCaretShown(0), m_pCaretObject(nullptr), m_uPaintPause(15), m_pBackground(nullptr), m_uBackImageSerial(0), m_bKeepFrame(0), m_szLastFrame{0, 0}, m_pTooltipOwner(nullptr),
       m_lTickPending(0), m_nDispatchDepth(0), m_uTimersEpoch(0), m_uMTimersEpoch(0)
 {
 }
@@ -38,6 +39,8 @@ PaintManager::~PaintManager()
     ClearAllControls();
     FlushDisposed();
     ReleaseResources();
+    delete m_pBackground;
+    m_pBackground = nullptr;
     RevokeTarget();
 }
 
@@ -244,6 +247,8 @@ void PaintManager::DestroyData()
     if (!m_bInit)
         return;
     ReleaseBackImage();
+    if (m_pBackground)
+        m_pBackground->Release();
     // The tooltip dies with its owner window; its handle must not outlive it.
     DestroyTooltipWindow();
     if (m_hPaintDC)

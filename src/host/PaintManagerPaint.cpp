@@ -1,6 +1,7 @@
 // Painting: repaint requests, the off-screen frame and the caret.
 #include "SarvUI/host/PaintManager.h"
 #include "SarvUI/render/MRender.h"
+#include "BackgroundCache.h"
 #include <gdiplus.h>
 #include <algorithm>
 
@@ -189,6 +190,32 @@ int PaintManager::OnPaint()
     return 1;
 }
 
+void PaintManager::PaintBackground(HDC frame, int width, int height, const CRect& area)
+{
+    BackgroundKey key;
+    key.back = m_clrBack;
+    key.border = m_clrBorder;
+    key.mode = m_nBackMode;
+    key.param = m_nBackModeParam;
+    key.image = m_pBackImage;
+    key.imageSerial = m_uBackImageSerial;
+    key.width = width;
+    key.height = height;
+    if (!m_pBackground)
+        m_pBackground = new BackgroundCache;
+    if (!m_pBackground->Holds(key)) {
+        HDC cache = m_pBackground->Prepare(frame, key);
+        if (!cache) {
+            // Without a cache the background is drawn into the frame itself.
+            DrawBackground(frame, width, height, area);
+            return;
+        }
+        DrawBackground(cache, width, height, CRect(0, 0, width, height));
+        ::GdiFlush();
+    }
+    m_pBackground->CopyTo(frame, area);
+}
+
 bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
 {
     // A layered window is published whole, so every pixel of the frame is
@@ -214,7 +241,7 @@ bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
         ForEachPixel(bits, width, height, update, [](DWORD& p) { p = 0; });
     CRect paint = m_bLayered ? CRect(0, 0, width, height) : update;
     CRect client(0, 0, width, height);
-    DrawBackground(frame.memory, width, height, m_bKeepFrame ? client : BackgroundArea(paint, client));
+    PaintBackground(frame.memory, width, height, m_bKeepFrame ? client : BackgroundArea(paint, client));
     DrawControl(frame.memory, paint);
     DrawCaret(frame.memory, paint);
     ::GdiFlush();

@@ -59,6 +59,7 @@ void PaintManager::ReleaseBackImage()
 {
     delete m_pBackImage;
     m_pBackImage = nullptr;
+    ++m_uBackImageSerial;
     m_szBackImage.cx = m_szBackImage.cy = 0;
 }
 

@@ -178,6 +178,25 @@ TEST_F(PushButtonTest, SkinnedButtonsShowTheHandCursorTextButtonsKeepTheirs)
     EXPECT_EQ(::GetCursor(), cross);
 }
 
+TEST_F(PushButtonTest, LaterButtonsDoNotTakeTheHandAway)
+{
+    MButton* first = Make<MButton>(L"MButton", 1, CRect(20, 20, 120, 50));
+    MButton* later = Make<MButton>(L"MButton", 2, CRect(20, 100, 120, 130));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(later, nullptr);
+    HCURSOR hand = ::LoadCursorW(nullptr, IDC_HAND);
+    HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    HCURSOR cross = ::LoadCursorW(nullptr, IDC_CROSS);
+    MoveTo(300, 250);
+    MoveTo(50, 30); // the first move onto the earlier button shows the hand at once
+    EXPECT_EQ(::GetCursor(), hand);
+    MoveTo(300, 250); // the button the pointer leaves brings the arrow back
+    EXPECT_EQ(::GetCursor(), arrow);
+    ::SetCursor(cross);
+    MoveTo(310, 250); // idle buttons leave the cursor alone
+    EXPECT_EQ(::GetCursor(), cross);
+}
+
 TEST_F(PushButtonTest, TextButtonDrawsItsCaptionInTheColourOfItsState)
 {
     CTextButton* b = Make<CTextButton>(L"CTextButton", 6, CRect(50, 50, 250, 90), L"WWW");

@@ -16,6 +16,7 @@ namespace Gdiplus { class Image; class Graphics; class FontFamily; class Private
 namespace SarvUI {
 
 class MWindow;
+class BackgroundCache;
 class MRichEdit;
 class MControlFont;
 
@@ -265,6 +266,9 @@ protected:
     void DrawBackground(HDC dc, int width, int height, const CRect& area);
     CRect BackgroundArea(CRect paint, CRect client);
     bool PaintFrame(HDC paintDC, CRect update, int width, int height);
+    // Copies area of the background into the frame, drawing it into the
+    // background cache first when its inputs changed.
+    void PaintBackground(HDC frame, int width, int height, const CRect& area);
     void DrawBackImage(Gdiplus::Graphics& graphics, CRect client);
     void DrawCaret(HDC dc, const CRect& paint);
     void DrawOverlay(HDC dc, CRect client);
@@ -390,6 +394,8 @@ private:
     static void DeleteTempFont(TempFont& font);
 
     UINT m_uPaintPause;
+    BackgroundCache* m_pBackground; // the drawn background, copied into each frame
+    UINT m_uBackImageSerial;        // changes whenever the background image does
     int m_bKeepFrame;
     std::vector<DWORD> m_vecLastFrame;
     SIZE m_szLastFrame;

@@ -8,9 +8,17 @@ namespace {
 const UINT kCodePressed = 1;
 const UINT kCodeClick = 2;
 
-void SetCursorFor(bool inside)
+// System cursors are shared: each is looked up once.
+HCURSOR HandCursor()
 {
-    ::SetCursor(::LoadCursorW(nullptr, inside ? IDC_HAND : IDC_ARROW));
+    static const HCURSOR hand = ::LoadCursorW(nullptr, IDC_HAND);
+    return hand;
+}
+
+HCURSOR ArrowCursor()
+{
+    static const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    return arrow;
 }
 
 // Stores the new state; repaints and answers 1 when it differs.
@@ -30,8 +38,15 @@ int Move(MControl& button, int& state, CPoint point, Cursor cursor)
     if (!button.IsEnabled() || state == kPressed)
         return 0;
     bool inside = button.GetRect().PtInRect(point);
-    if (cursor == kSetCursor)
-        SetCursorFor(inside);
+    // Every button is offered every move: the hand is set by the button
+    // under the pointer, and the arrow only by the one the pointer leaves,
+    // so buttons elsewhere do not take the hand away again.
+    if (cursor == kSetCursor) {
+        if (inside)
+            ::SetCursor(HandCursor());
+        else if (state == kHover)
+            ::SetCursor(ArrowCursor());
+    }
     return Change(button, state, inside ? kHover : kNormal);
 }
 
@@ -40,7 +55,7 @@ int Down(MControl& button, int& state, CPoint point, Cursor cursor)
     if (!button.IsEnabled() || !button.GetRect().PtInRect(point))
         return 0;
     if (cursor == kSetCursor)
-        SetCursorFor(true);
+        ::SetCursor(HandCursor());
     int old = state;
     state = kPressed;
     button.SendMessageW(kCodePressed, 0, 0);
