@@ -1,6 +1,7 @@
 #include "SarvUI/model/MControl.h"
 #include <algorithm>
 #include "SarvUI/host/PaintManager.h"
+#include "SarvUI/render/MRender.h"
 
 namespace SarvUI {
 
@@ -370,6 +371,23 @@ void MControl::UpdateMemDC(HDC& dc, int width, int height)
     } else {
         ReleaseCache(m_hMemDC, m_hMemBitmap, m_hMemOld, m_nMemWidth, m_nMemHeight);
     }
+}
+
+int MControl::RefillCache(HDC& dc, int width, int height)
+{
+    if (m_bUpdate)
+        return 0;
+    UpdateMemDC(dc, width, height);
+    if (!m_hMemDC)
+        return 0;
+    MRender::BitBlt(m_hMemDC, 0, 0, width, height, dc, m_rcControl.left, m_rcControl.top);
+    return 1;
+}
+
+void MControl::CopyCacheToControl(HDC& dc, int width, int height)
+{
+    if (m_hMemDC)
+        MRender::BitBlt(dc, m_rcControl.left, m_rcControl.top, width, height, m_hMemDC, 0, 0);
 }
 
 void MControl::UpdateAnimateDC(HDC& dc, int width, int height)

@@ -168,6 +168,29 @@ protected:
     // Destroys a child now, or after the event being routed when one is.
     void DisposeChild(MControl* child);
 
+    // Paints the control through its render cache. While the cache is stale
+    // (m_bUpdate clear) it is made at the control's size, filled with the
+    // pixels of dc beneath the control and handed to draw(cache, width,
+    // height), which paints at (0, 0); the cache is then copied to the
+    // control's rectangle in dc. An empty rectangle, or a cache that cannot
+    // be made, draws nothing.
+    template <typename Draw>
+    void DrawThroughCache(HDC& dc, Draw draw)
+    {
+        const int width = m_rcControl.Width();
+        const int height = m_rcControl.Height();
+        if (width <= 0 || height <= 0)
+            return;
+        if (RefillCache(dc, width, height))
+            draw(m_hMemDC, width, height);
+        CopyCacheToControl(dc, width, height);
+    }
+    // The steps of DrawThroughCache. RefillCache gives 1 when the cache was
+    // stale and now holds the background, ready to be drawn on; 0 when it is
+    // up to date or could not be made.
+    int RefillCache(HDC& dc, int width, int height);
+    void CopyCacheToControl(HDC& dc, int width, int height);
+
 protected:
     MObject* m_pParent;
     PaintManager* m_pManager;

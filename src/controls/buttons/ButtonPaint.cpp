@@ -1,4 +1,5 @@
 #include "ButtonPaint.h"
+#include "PushLogic.h"
 #include "SarvUI/host/PaintManager.h"
 #include "SarvUI/runtime/Manager.h"
 
@@ -6,10 +7,50 @@ namespace SarvUI {
 namespace ButtonPaint {
 
 namespace {
-const int kPushLooks = 4;
-const int kPressedLook = 2;
-const int kDisabledLook = 3;
+// The disabled looks of a check or radio button, unchecked and checked.
+const int kCheckDisabledLook = 3;
+const int kCheckedDisabledLook = 7;
+const Gdiplus::ARGB kCheckDisabledCaption = 0xFE808080;
+
+Gdiplus::Color CheckCaptionColor(int look, Gdiplus::Color text)
+{
+    return look == kCheckDisabledLook || look == kCheckedDisabledLook ? Gdiplus::Color(kCheckDisabledCaption) : text;
+}
+
+std::unique_ptr<Gdiplus::Font> MakeFont(MControlFont& control)
+{
+    Gdiplus::FontFamily* family = control.GetFontFamily(control.GetTextFont());
+    if (!family)
+        return nullptr;
+    std::unique_ptr<Gdiplus::Font> font(new Gdiplus::Font(family, static_cast<Gdiplus::REAL>(control.GetFontWidth()),
+                                                          control.GetFontStyle(), Gdiplus::UnitPixel));
+    if (font->GetLastStatus() != Gdiplus::Ok)
+        font.reset();
+    return font;
+}
+
+// The font of a caption in every look, with the control's rendering hint set
+// for it; null, with nothing set, for an empty caption or without a family.
+std::unique_ptr<Gdiplus::Font> CaptionFont(Gdiplus::Graphics& graphics, MControlFont& control, const CString& caption)
+{
+    if (caption.IsEmpty())
+        return nullptr;
+    std::unique_ptr<Gdiplus::Font> font = MakeFont(control);
+    if (font)
+        graphics.SetTextRenderingHint(control.GetTextRenderingHint());
+    return font;
+}
 } // namespace
+
+int HorizontalOffset(unsigned alignment, int room)
+{
+    return alignment == kAlignCentre ? room / 2 : alignment == kAlignRight ? room : 0;
+}
+
+int VerticalOffset(unsigned alignment, int room)
+{
+    return alignment == kVAlignCentre ? room / 2 : alignment == kVAlignBottom ? room : 0;
+}
 
 void PaintCells(MControl& control, HDC& dc, int cells, int shown, const RenderLooks& render)
 {
@@ -37,16 +78,7 @@ void PaintCells(MControl& control, HDC& dc, int cells, int shown, const RenderLo
     MRender::BitBlt(dc, rc.left, rc.top, width, height, cache, cell * width, 0);
 }
 
-ControlFont::ControlFont(MControlFont& control)
-{
-    Gdiplus::FontFamily* family = control.GetFontFamily(control.GetTextFont());
-    if (!family)
-        return;
-    m_font.reset(new Gdiplus::Font(family, static_cast<Gdiplus::REAL>(control.GetFontWidth()),
-                                   control.GetFontStyle(), Gdiplus::UnitPixel));
-    if (m_font->GetLastStatus() != Gdiplus::Ok)
-        m_font.reset();
-}
+ControlFont::ControlFont(MControlFont& control) : m_font(MakeFont(control)) {}
 
 std::unique_ptr<Gdiplus::StringFormat> MakeFormat(Gdiplus::StringAlignment align, Gdiplus::StringAlignment line)
 {
@@ -69,11 +101,46 @@ Gdiplus::Image* LoadSkinStrip(const wchar_t* file, int count, int& cellWidth, in
     return image;
 }
 
+int LoadIconStrip(const wchar_t* file, int count, std::unique_ptr<Gdiplus::Image>& icon, int& cellWidth,
+                  int& height, int& cellCount)
+{
+    if (count < 1)
+        return 0;
+    int width = 0;
+    int stripHeight = 0;
+    icon.reset(LoadSkinStrip(file, count, width, stripHeight));
+    if (!icon)
+        return 0;
+    cellWidth = width;
+    height = stripHeight;
+    cellCount = count;
+    return 1;
+}
+
 void DrawNatural(Gdiplus::Graphics& graphics, Gdiplus::Image* image, int x, int y, int sx, int sw, int sh)
 {
     if (!image || sw <= 0 || sh <= 0)
         return;
     graphics.DrawImage(image, Gdiplus::Rect(x, y, sw, sh), sx, 0, sw, sh, Gdiplus::UnitPixel);
+}
+
+void DrawNaturalCells(Gdiplus::Graphics& graphics, MControlFont& control, int cells, int width, int y)
+{
+    Gdiplus::Image* image = control.GetImage();
+    CSize cell = control.GetImageSize();
+    for (int i = 0; i < cells; ++i)
+        DrawNatural(graphics, image, i * width, y, i * cell.cx, cell.cx, cell.cy);
+}
+
+void DrawFramedCells(Gdiplus::Graphics& graphics, MControlFont& control, int width, int height, int frame)
+{
+    Gdiplus::Image* image = control.GetImage();
+    if (!image)
+        return;
+    CSize cell = control.GetImageSize();
+    for (int i = 0; i < kPushLooks; ++i)
+        MRender::DrawImageFrame(graphics, image, CRect(i * width, 0, (i + 1) * width, height), i * cell.cx, 0,
+                                cell.cx, cell.cy, frame);
 }
 
 void DrawTextBox(Gdiplus::Graphics& graphics, const CString& text, const Gdiplus::Font& font,
@@ -87,16 +154,13 @@ void DrawPushCaptions(Gdiplus::Graphics& graphics, MControlFont& control, int wi
                       const CRect& textRect)
 {
     CString caption = control.GetTitle();
-    if (caption.IsEmpty())
+    std::unique_ptr<Gdiplus::Font> font = CaptionFont(graphics, control, caption);
+    if (!font)
         return;
-    ControlFont font(control);
-    if (!font.Get())
-        return;
-    graphics.SetTextRenderingHint(control.GetTextRenderingHint());
     auto format = MakeFormat(Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentCenter);
     bool wholeCell = textRect.IsRectEmpty();
     for (int i = 0; i < kPushLooks; ++i) {
-        int p = i == kPressedLook ? 1 : 0;
+        int p = i == PushLogic::kPressed ? 1 : 0;
         Gdiplus::RectF box = wholeCell
                                  ? Gdiplus::RectF(static_cast<Gdiplus::REAL>(i * width + p),
                                                   static_cast<Gdiplus::REAL>(p), static_cast<Gdiplus::REAL>(width),
@@ -105,31 +169,47 @@ void DrawPushCaptions(Gdiplus::Graphics& graphics, MControlFont& control, int wi
                                                   static_cast<Gdiplus::REAL>(textRect.top + p),
                                                   static_cast<Gdiplus::REAL>(textRect.Width()),
                                                   static_cast<Gdiplus::REAL>(textRect.Height()));
-        Gdiplus::Color color = i == kDisabledLook ? Gdiplus::Color(kDisabledCaption) : control.GetTextColor();
-        DrawTextBox(graphics, caption, *font.Get(), box, *format, color);
+        Gdiplus::Color color = i == PushLogic::kDisabled ? Gdiplus::Color(kDisabledCaption) : control.GetTextColor();
+        DrawTextBox(graphics, caption, *font, box, *format, color);
     }
 }
 
-void DrawGlyphCells(Gdiplus::Graphics& graphics, MControlFont& control, int width, int height)
+void PaintPushLooks(MControlFont& control, HDC& dc, int state, int frame, const CRect& textRect)
 {
-    Gdiplus::Image* image = control.GetImage();
-    CSize cell = control.GetImageSize();
-    for (int i = 0; i < kCheckLooks; ++i)
-        DrawNatural(graphics, image, i * width, (height - cell.cy) / 2, i * cell.cx, cell.cx, cell.cy);
+    PaintCells(control, dc, kPushLooks, state, [&](Gdiplus::Graphics& graphics, int width, int height) {
+        DrawFramedCells(graphics, control, width, height, frame);
+        DrawPushCaptions(graphics, control, width, height, textRect);
+    });
 }
 
-Gdiplus::Color CheckCaptionColor(int look, Gdiplus::Color text)
+void PaintCheckLooks(MControlFont& control, HDC& dc, int state, const CString& caption, Gdiplus::StringAlignment line,
+                     const FirstCaptionBox& firstBox)
 {
-    return look == 3 || look == 7 ? Gdiplus::Color(0xFE808080) : text;
+    PaintCells(control, dc, kCheckLooks, state, [&](Gdiplus::Graphics& graphics, int width, int height) {
+        DrawNaturalCells(graphics, control, kCheckLooks, width, (height - control.GetImageSize().cy) / 2);
+        std::unique_ptr<Gdiplus::Font> font = CaptionFont(graphics, control, caption);
+        if (!font)
+            return;
+        auto format = MakeFormat(Gdiplus::StringAlignmentNear, line);
+        const Gdiplus::RectF first = firstBox(*font, *format, width, height);
+        for (int i = 0; i < kCheckLooks; ++i) {
+            Gdiplus::RectF box = first;
+            box.X += static_cast<Gdiplus::REAL>(i * width);
+            DrawTextBox(graphics, caption, *font, box, *format, CheckCaptionColor(i, control.GetTextColor()));
+        }
+    });
 }
 
-void AdoptSkin(Gdiplus::Image*& image, int& cellWidth, int& height, int& cellCount, const ImgResInfo& record,
-               int count)
+int AdoptSkin(Gdiplus::Image*& image, int& cellWidth, int& height, int& cellCount, const ImgResInfo* record,
+              int count)
 {
+    if (!record)
+        return 0;
     cellCount = count < 1 ? 1 : count;
-    image = record.image;
-    cellWidth = record.cellWidth;
-    height = record.height;
+    image = record->image;
+    cellWidth = record->cellWidth;
+    height = record->height;
+    return 1;
 }
 
 } // namespace ButtonPaint

@@ -1,7 +1,8 @@
 #pragma once
 // Drawing shared by the buttons: the render cache holding every look of a
 // button side by side, fonts and string formats built from a control's
-// settings, and the captions of the four push-button looks.
+// settings, skin cells drawn unscaled or stretched, and the looks of the
+// push buttons and of the check and radio buttons.
 #include <functional>
 #include <memory>
 #include "SarvUI/model/MControlFont.h"
@@ -15,6 +16,18 @@ namespace ButtonPaint {
 const int kCaptionFlags = Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsMeasureTrailingSpaces;
 // Caption colour of the disabled looks.
 const Gdiplus::ARGB kDisabledCaption = 0xFF808080;
+// Looks of a push button: normal, hover, pressed, disabled.
+const int kPushLooks = 4;
+// Alignment codes of the control's horizontal and vertical alignment.
+const unsigned kAlignCentre = 1;
+const unsigned kAlignRight = 2;
+const unsigned kVAlignCentre = 4;
+const unsigned kVAlignBottom = 8;
+
+// Offset of content in `room` free pixels by the control's alignment: half of
+// it when centred, all of it at the right (bottom), else 0.
+int HorizontalOffset(unsigned alignment, int room);
+int VerticalOffset(unsigned alignment, int room);
 
 // Draws every look into the cache: (graphics on the cache, width and height
 // of one cell).
@@ -44,9 +57,19 @@ std::unique_ptr<Gdiplus::StringFormat> MakeFormat(Gdiplus::StringAlignment align
 // caller owns it. Null when it does not load; cellWidth and height are set
 // only on success.
 Gdiplus::Image* LoadSkinStrip(const wchar_t* file, int count, int& cellWidth, int& height);
+// A button's own icon strip of `count` cells, replacing (and releasing) the
+// previous one: 1 with the cell geometry stored; 0 with no icon when the file
+// does not load; 0 with nothing changed for a count below 1.
+int LoadIconStrip(const wchar_t* file, int count, std::unique_ptr<Gdiplus::Image>& icon, int& cellWidth,
+                  int& height, int& cellCount);
 
 // Draws the image cell (sx, 0, sw, sh) unscaled with its top-left at (x, y).
 void DrawNatural(Gdiplus::Graphics& graphics, Gdiplus::Image* image, int x, int y, int sx, int sw, int sh);
+// Skin cell i of the control, unscaled, at (i x width, y) for every look i.
+void DrawNaturalCells(Gdiplus::Graphics& graphics, MControlFont& control, int cells, int width, int y);
+// Skin cell i of the control stretched over cache cell i with a nine-grid
+// border of `frame` pixels, for the four push looks.
+void DrawFramedCells(Gdiplus::Graphics& graphics, MControlFont& control, int width, int height, int frame);
 
 // Text drawn with a temporary solid brush of colour.
 void DrawTextBox(Gdiplus::Graphics& graphics, const CString& text, const Gdiplus::Font& font,
@@ -59,18 +82,30 @@ void DrawTextBox(Gdiplus::Graphics& graphics, const CString& text, const Gdiplus
 // (control coordinates) replaces the whole cell as the layout box.
 void DrawPushCaptions(Gdiplus::Graphics& graphics, MControlFont& control, int width, int height,
                       const CRect& textRect);
+// A push button's four looks: the skin stretched with a nine-grid border of
+// `frame` pixels and the captions of DrawPushCaptions; then look `state` is
+// shown.
+void PaintPushLooks(MControlFont& control, HDC& dc, int state, int frame, const CRect& textRect);
 
-// Looks of the check and radio buttons: skin cell i of the glyph strip,
-// unscaled, at the left of cache cell i and centred vertically.
+// Looks of the check and radio buttons: the four push looks unchecked, then checked.
 const int kCheckLooks = 8;
-void DrawGlyphCells(Gdiplus::Graphics& graphics, MControlFont& control, int width, int height);
-// Caption colour of look i of a check or radio button: grey when disabled.
-Gdiplus::Color CheckCaptionColor(int look, Gdiplus::Color text);
+// The caption box of the first look, given the font, the string format and
+// the size of one cell; each further look's box lies one cell further right.
+using FirstCaptionBox = std::function<Gdiplus::RectF(const Gdiplus::Font& font, const Gdiplus::StringFormat& format,
+                                                     int width, int height)>;
+// The eight looks of a check or radio button, then look `state` is shown.
+// Each look holds its skin cell unscaled at the left, centred vertically,
+// and, for a non-empty caption, the caption (near-aligned, line alignment
+// `line`) in the control's font, hint and text colour, grey in the disabled
+// looks.
+void PaintCheckLooks(MControlFont& control, HDC& dc, int state, const CString& caption, Gdiplus::StringAlignment line,
+                     const FirstCaptionBox& firstBox);
 
 // Takes a record of the host's image cache as the control's skin, without
-// a repaint (a count below 1 counts as 1).
-void AdoptSkin(Gdiplus::Image*& image, int& cellWidth, int& height, int& cellCount, const ImgResInfo& record,
-               int count);
+// a repaint (a count below 1 counts as 1): 1; 0 with nothing changed for a
+// null record (no host, or the image did not load).
+int AdoptSkin(Gdiplus::Image*& image, int& cellWidth, int& height, int& cellCount, const ImgResInfo* record,
+              int count);
 
 } // namespace ButtonPaint
 } // namespace SarvUI

@@ -6,7 +6,6 @@
 namespace SarvUI {
 
 namespace {
-const int kLooks = 4;
 // Balloon type of the library's own tips: hidden again after a while.
 const AIRBLADDER_TYPE kTipType = static_cast<AIRBLADDER_TYPE>(5);
 } // namespace
@@ -20,8 +19,9 @@ CImageButton::~CImageButton() = default;
 
 void CImageButton::DrawControl(HDC& dc, CRect)
 {
-    ButtonPaint::PaintCells(*this, dc, kLooks, m_nState, [this](Gdiplus::Graphics& graphics, int width, int height) {
-        for (int i = 0; i < kLooks; ++i) {
+    ButtonPaint::PaintCells(*this, dc, ButtonPaint::kPushLooks, m_nState,
+                            [this](Gdiplus::Graphics& graphics, int width, int height) {
+        for (int i = 0; i < ButtonPaint::kPushLooks; ++i) {
             ButtonPaint::DrawNatural(graphics, m_pImage, i * width, 0, i * m_nImageWidth, m_nImageWidth,
                                      m_nImageHeight);
             // The icon's first cell, centred (a little right and up).

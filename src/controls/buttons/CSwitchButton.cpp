@@ -1,13 +1,14 @@
 #include "SarvUI/controls/buttons/CSwitchButton.h"
 #include "ButtonPaint.h"
+#include "PushLogic.h"
 
 namespace SarvUI {
 
 namespace {
-const int kLooks = 4;
-const int kNormal = 0;
-const int kHover = 1; // also while pressed
-const int kDisabled = 3;
+// The switch has no pressed look: it shows hover while pressed.
+const int kNormal = PushLogic::kNormal;
+const int kHover = PushLogic::kHover;
+const int kDisabled = PushLogic::kDisabled;
 const UINT kCodeToggle = 2;
 } // namespace
 
@@ -16,19 +17,20 @@ CSwitchButton::CSwitchButton(MObject* parent, UINT id, CRect rect, int visible, 
       m_nOnHeight(0), m_nOffWidth(0), m_nOffHeight(0), m_nCheck(0), m_bPressedInside(0)
 {
     m_bTabStop = 1;
-    m_uVAlignment = 4;
+    m_uVAlignment = ButtonPaint::kVAlignCentre;
 }
 
 CSwitchButton::~CSwitchButton() = default;
 
 void CSwitchButton::DrawControl(HDC& dc, CRect)
 {
-    ButtonPaint::PaintCells(*this, dc, kLooks, m_nState, [this](Gdiplus::Graphics& graphics, int width, int height) {
+    ButtonPaint::PaintCells(*this, dc, ButtonPaint::kPushLooks, m_nState,
+                            [this](Gdiplus::Graphics& graphics, int width, int height) {
         // The cache holds the strip of the current check only.
         Gdiplus::Image* strip = m_nCheck ? m_pOnImage.get() : m_pOffImage.get();
         int cellWidth = m_nCheck ? m_nOnWidth : m_nOffWidth;
         int stripHeight = m_nCheck ? m_nOnHeight : m_nOffHeight;
-        for (int i = 0; i < kLooks && strip; ++i)
+        for (int i = 0; i < ButtonPaint::kPushLooks && strip; ++i)
             ButtonPaint::DrawNatural(graphics, strip, i * width, (height - stripHeight) / 2, i * cellWidth,
                                      cellWidth, stripHeight);
     });
@@ -36,23 +38,14 @@ void CSwitchButton::DrawControl(HDC& dc, CRect)
 
 void CSwitchButton::SetControlEnabled(int enabled)
 {
-    if ((enabled != 0) == (m_bEnabled != 0))
-        return;
-    m_bEnabled = enabled;
-    m_nState = enabled ? kNormal : kDisabled;
-    UpdateControl(0);
+    PushLogic::Enable(*this, m_bEnabled, m_nState, enabled);
 }
 
 int CSwitchButton::OnControlMouseMove(UINT, CPoint point)
 {
     if (!m_bEnabled || m_bPressedInside)
         return 0;
-    int next = m_rcControl.PtInRect(point) ? kHover : kNormal;
-    if (next == m_nState)
-        return 0;
-    m_nState = next;
-    UpdateControl(0);
-    return 1;
+    return PushLogic::Change(*this, m_nState, m_rcControl.PtInRect(point) ? kHover : kNormal);
 }
 
 int CSwitchButton::OnControlLButtonDown(UINT, CPoint point)

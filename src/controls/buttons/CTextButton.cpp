@@ -5,8 +5,6 @@
 namespace SarvUI {
 
 namespace {
-const int kLooks = 4;
-const int kPressedLook = 2;
 // Space kept free to the right of the caption when aligning it.
 const int kRightPadding = 6;
 // Captions sit two pixels below their aligned position.
@@ -33,20 +31,19 @@ void CTextButton::SetTextButtonColor(Gdiplus::Color normal, Gdiplus::Color hover
 
 void CTextButton::DrawControl(HDC& dc, CRect)
 {
-    ButtonPaint::PaintCells(*this, dc, kLooks, m_nState, [this](Gdiplus::Graphics& graphics, int width, int height) {
+    ButtonPaint::PaintCells(*this, dc, ButtonPaint::kPushLooks, m_nState,
+                            [this](Gdiplus::Graphics& graphics, int width, int height) {
         ButtonPaint::ControlFont font(*this);
         if (!font.Get() || m_strTitle.IsEmpty())
             return;
         graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
         auto format = ButtonPaint::MakeFormat(Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentNear);
         Gdiplus::Size text = MRender::GetTextBounds(*font.Get(), *format, m_strTitle);
-        int d = width - text.Width - kRightPadding;
-        int x0 = m_uAlignment == 1 ? d / 2 : m_uAlignment == 2 ? d : 0;
-        int e = height - text.Height;
-        int y0 = m_uVAlignment == 4 ? e / 2 : m_uVAlignment == 8 ? e : 0;
-        const Gdiplus::Color colors[kLooks] = {m_clrText, m_clrHover, m_clrPressed, m_clrDisabled};
-        for (int i = 0; i < kLooks; ++i) {
-            int p = i == kPressedLook ? 1 : 0;
+        int x0 = ButtonPaint::HorizontalOffset(m_uAlignment, width - text.Width - kRightPadding);
+        int y0 = ButtonPaint::VerticalOffset(m_uVAlignment, height - text.Height);
+        const Gdiplus::Color colors[ButtonPaint::kPushLooks] = {m_clrText, m_clrHover, m_clrPressed, m_clrDisabled};
+        for (int i = 0; i < ButtonPaint::kPushLooks; ++i) {
+            int p = i == PushLogic::kPressed ? 1 : 0;
             Gdiplus::RectF box(static_cast<Gdiplus::REAL>(i * width + x0 + p),
                                static_cast<Gdiplus::REAL>(y0 + p + kTopOffset),
                                static_cast<Gdiplus::REAL>(width - x0), static_cast<Gdiplus::REAL>(text.Height));
@@ -57,10 +54,7 @@ void CTextButton::DrawControl(HDC& dc, CRect)
 
 void CTextButton::SetControlEnabled(int enabled)
 {
-    if ((enabled != 0) == (m_bEnabled != 0))
-        return;
-    m_bEnabled = enabled;
-    PushLogic::Enable(*this, m_nState, enabled);
+    PushLogic::Enable(*this, m_bEnabled, m_nState, enabled);
 }
 
 int CTextButton::OnControlMouseMove(UINT, CPoint point)

@@ -5,10 +5,8 @@
 namespace SarvUI {
 
 namespace {
-const int kLooks = 4;
 const int kDefaultFrame = 8;
 const int kDefaultIconCells = 4;
-const unsigned kCentre = 1;
 // Beyond this the fill lies far outside the button; wider rectangles only
 // risk overflowing the drawing coordinates.
 const long long kMaxFillWidth = 32767;
@@ -27,7 +25,7 @@ DownloadButton::DownloadButton(MObject* parent, UINT id, CRect rect, const wchar
       m_nFrameSize(kDefaultFrame), m_nIconWidth(0), m_nIconHeight(0), m_nIconCount(kDefaultIconCells),
       m_nProgress(0)
 {
-    m_uAlignment = kCentre;
+    m_uAlignment = ButtonPaint::kAlignCentre;
 }
 
 DownloadButton::~DownloadButton() = default;
@@ -42,17 +40,7 @@ void DownloadButton::SetDownloadProcess(int percent)
 
 int DownloadButton::SetIconImage(const wchar_t* file, int count)
 {
-    if (count < 1)
-        return 0;
-    int width = 0;
-    int height = 0;
-    m_pIconImage.reset(ButtonPaint::LoadSkinStrip(file, count, width, height));
-    if (!m_pIconImage)
-        return 0;
-    m_nIconWidth = width;
-    m_nIconHeight = height;
-    m_nIconCount = count;
-    return 1;
+    return ButtonPaint::LoadIconStrip(file, count, m_pIconImage, m_nIconWidth, m_nIconHeight, m_nIconCount);
 }
 
 void DownloadButton::DrawControl(HDC& dc, CRect)
@@ -61,12 +49,8 @@ void DownloadButton::DrawControl(HDC& dc, CRect)
         DrawProgress(dc);
         return;
     }
-    ButtonPaint::PaintCells(*this, dc, kLooks, m_nState, [this](Gdiplus::Graphics& graphics, int width, int height) {
-        for (int i = 0; i < kLooks && m_pImage; ++i)
-            MRender::DrawImageFrame(graphics, m_pImage, CRect(i * width, 0, (i + 1) * width, height),
-                                    i * m_nImageWidth, 0, m_nImageWidth, m_nImageHeight, m_nFrameSize);
-        ButtonPaint::DrawPushCaptions(graphics, *this, width, height, CRect());
-    });
+    // The text rectangle is kept but not used: the caption fills the button.
+    ButtonPaint::PaintPushLooks(*this, dc, m_nState, m_nFrameSize, CRect());
 }
 
 // One look whatever the state: the normal cell as the track, the hover cell
@@ -96,10 +80,7 @@ void DownloadButton::DrawProgress(HDC& dc)
 
 void DownloadButton::SetControlEnabled(int enabled)
 {
-    if ((enabled != 0) == (m_bEnabled != 0))
-        return;
-    m_bEnabled = enabled;
-    PushLogic::Enable(*this, m_nState, enabled);
+    PushLogic::Enable(*this, m_bEnabled, m_nState, enabled);
 }
 
 int DownloadButton::OnControlMouseMove(UINT, CPoint point)

@@ -5,9 +5,6 @@ namespace PushLogic {
 
 namespace {
 
-const UINT kCodePressed = 1;
-const UINT kCodeClick = 2;
-
 // System cursors are shared: each is looked up once.
 HCURSOR HandCursor()
 {
@@ -21,7 +18,8 @@ HCURSOR ArrowCursor()
     return arrow;
 }
 
-// Stores the new state; repaints and answers 1 when it differs.
+} // namespace
+
 int Change(MControl& button, int& state, int next)
 {
     if (next == state)
@@ -31,7 +29,13 @@ int Change(MControl& button, int& state, int next)
     return 1;
 }
 
-} // namespace
+bool StoreEnabled(int& enabledFlag, int enabled)
+{
+    if ((enabled != 0) == (enabledFlag != 0))
+        return false;
+    enabledFlag = enabled;
+    return true;
+}
 
 int Move(MControl& button, int& state, CPoint point, Cursor cursor)
 {
@@ -88,8 +92,10 @@ int Up(MControl& button, int& state, CPoint point, ClickOrder order)
     return 1;
 }
 
-void Enable(MControl& button, int& state, int enabled)
+void Enable(MControl& button, int& enabledFlag, int& state, int enabled)
 {
+    if (!StoreEnabled(enabledFlag, enabled))
+        return;
     state = enabled ? kNormal : kDisabled;
     button.UpdateControl(0);
 }

@@ -9,6 +9,10 @@ namespace PushLogic {
 
 enum State { kNormal = 0, kHover = 1, kPressed = 2, kDisabled = 3 };
 
+// Notification codes sent to the parent: the press, and the completed click.
+const UINT kCodePressed = 1;
+const UINT kCodeClick = 2;
+
 // Whether the pointer handlers set the hand cursor inside and the arrow outside.
 enum Cursor { kKeepCursor, kSetCursor };
 // When the click code 2 goes out relative to the repaint of the release.
@@ -21,8 +25,15 @@ int Down(MControl& button, int& state, CPoint point, Cursor cursor);
 // Release on an enabled button: hover inside (a click, code 2, when it was
 // pressed), normal outside.
 int Up(MControl& button, int& state, CPoint point, ClickOrder order);
-// The state that follows a change of the enabled flag, with its repaint.
-void Enable(MControl& button, int& state, int enabled);
+// A change of the enabled flag (an unchanged flag does nothing): the flag is
+// stored and the state becomes normal or disabled, with its repaint.
+void Enable(MControl& button, int& enabledFlag, int& state, int enabled);
+
+// Stores a new state; repaints and answers 1 when it differs, else 0.
+int Change(MControl& button, int& state, int next);
+// Stores a changed enabled flag; false, with nothing stored, when the flag
+// keeps its meaning.
+bool StoreEnabled(int& enabledFlag, int enabled);
 
 } // namespace PushLogic
 } // namespace SarvUI

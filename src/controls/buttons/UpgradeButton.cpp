@@ -5,19 +5,36 @@
 namespace SarvUI {
 
 namespace {
-const int kLooks = 4;
 const int kDefaultFrame = 8;
-const unsigned kCentre = 1;
 // The badge: a red disc in the top-right corner reading "1".
 const int kBadgeSize = 16;
 const Gdiplus::ARGB kBadgeColor = 0xFFFF0000;
+
+// The badge in every look (cell width x any height).
+void DrawBadges(Gdiplus::Graphics& graphics, MControlFont& control, int width)
+{
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    Gdiplus::SolidBrush badge{Gdiplus::Color(kBadgeColor)};
+    ButtonPaint::ControlFont font(control);
+    auto format = ButtonPaint::MakeFormat(Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentCenter);
+    graphics.SetTextRenderingHint(control.GetTextRenderingHint());
+    for (int i = 0; i < ButtonPaint::kPushLooks; ++i) {
+        graphics.FillEllipse(&badge, i * width + width - kBadgeSize, 0, kBadgeSize, kBadgeSize);
+        if (font.Get())
+            ButtonPaint::DrawTextBox(graphics, CString(L"1"), *font.Get(),
+                                     Gdiplus::RectF(static_cast<Gdiplus::REAL>(i * width + width - 15), 1.0f,
+                                                    static_cast<Gdiplus::REAL>(kBadgeSize),
+                                                    static_cast<Gdiplus::REAL>(kBadgeSize)),
+                                     *format, control.GetTextColor());
+    }
+}
 } // namespace
 
 UpgradeButton::UpgradeButton(MObject* parent, UINT id, CRect rect, const wchar_t* caption, int visible, int enabled)
     : MControlFont(parent, id, rect, caption, visible, enabled, 1), m_nState(PushLogic::kNormal),
       m_nFrameSize(kDefaultFrame), m_nUpgradeStatus(0)
 {
-    m_uAlignment = kCentre;
+    m_uAlignment = ButtonPaint::kAlignCentre;
 }
 
 UpgradeButton::~UpgradeButton() = default;
@@ -32,43 +49,22 @@ void UpgradeButton::SetUpgradeStatus(int status)
 
 void UpgradeButton::DrawControl(HDC& dc, CRect)
 {
-    ButtonPaint::PaintCells(*this, dc, kLooks, m_nState, [this](Gdiplus::Graphics& graphics, int width, int height) {
+    ButtonPaint::PaintCells(*this, dc, ButtonPaint::kPushLooks, m_nState,
+                            [this](Gdiplus::Graphics& graphics, int width, int height) {
         // A cell of exactly the button's size is drawn as it is, any other stretched.
-        bool natural = m_nImageWidth == width && m_nImageHeight == height;
-        for (int i = 0; i < kLooks && m_pImage; ++i) {
-            if (natural)
-                ButtonPaint::DrawNatural(graphics, m_pImage, i * width, 0, i * m_nImageWidth, m_nImageWidth,
-                                         m_nImageHeight);
-            else
-                MRender::DrawImageFrame(graphics, m_pImage, CRect(i * width, 0, (i + 1) * width, height),
-                                        i * m_nImageWidth, 0, m_nImageWidth, m_nImageHeight, m_nFrameSize);
-        }
+        if (m_nImageWidth == width && m_nImageHeight == height)
+            ButtonPaint::DrawNaturalCells(graphics, *this, ButtonPaint::kPushLooks, width, 0);
+        else
+            ButtonPaint::DrawFramedCells(graphics, *this, width, height, m_nFrameSize);
         ButtonPaint::DrawPushCaptions(graphics, *this, width, height, CRect());
-        if (!m_nUpgradeStatus)
-            return;
-        graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-        Gdiplus::SolidBrush badge{Gdiplus::Color(kBadgeColor)};
-        ButtonPaint::ControlFont font(*this);
-        auto format = ButtonPaint::MakeFormat(Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentCenter);
-        graphics.SetTextRenderingHint(m_nTextHint);
-        for (int i = 0; i < kLooks; ++i) {
-            graphics.FillEllipse(&badge, i * width + width - kBadgeSize, 0, kBadgeSize, kBadgeSize);
-            if (font.Get())
-                ButtonPaint::DrawTextBox(graphics, CString(L"1"), *font.Get(),
-                                      Gdiplus::RectF(static_cast<Gdiplus::REAL>(i * width + width - 15), 1.0f,
-                                                     static_cast<Gdiplus::REAL>(kBadgeSize),
-                                                     static_cast<Gdiplus::REAL>(kBadgeSize)),
-                                      *format, m_clrText);
-        }
+        if (m_nUpgradeStatus)
+            DrawBadges(graphics, *this, width);
     });
 }
 
 void UpgradeButton::SetControlEnabled(int enabled)
 {
-    if ((enabled != 0) == (m_bEnabled != 0))
-        return;
-    m_bEnabled = enabled;
-    PushLogic::Enable(*this, m_nState, enabled);
+    PushLogic::Enable(*this, m_bEnabled, m_nState, enabled);
 }
 
 int UpgradeButton::OnControlMouseMove(UINT, CPoint point)

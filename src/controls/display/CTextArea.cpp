@@ -4,42 +4,28 @@
 namespace SarvUI {
 
 CTextArea::CTextArea(MObject* parent, unsigned id, CRect rect, const wchar_t* text, int visible, int enabled)
-    : MControlFont(parent, id, rect, text, visible, enabled, 1), m_nFadeDirection(1), m_nStartTransparent(80),
-      m_nEndTransparent(80), m_clrFill(0x00FFFFFF), m_bFrame(0), m_clrFrame(0xFF050505)
+    : MControlFont(parent, id, rect, text, visible, enabled, 1)
 {
+    AreaStyle::SetDefaults(*this);
 }
 
 void CTextArea::SetTransparent(int startPercent, int endPercent, COLORREF fill)
 {
-    m_nStartTransparent = startPercent;
-    m_nEndTransparent = endPercent;
-    m_clrFill = fill;
-    UpdateControl(1);
+    AreaStyle::SetTransparent(*this, startPercent, endPercent, fill);
 }
 
 void CTextArea::SetFrame(int on, Gdiplus::Color frame, int)
 {
-    m_bFrame = on;
-    m_clrFrame = frame.GetValue();
-    UpdateControl(1);
+    AreaStyle::SetFrame(*this, on, frame);
 }
 
+// The percentages are kept but not applied: the area is always opaque.
 void CTextArea::DrawControl(HDC& dc, CRect)
 {
-    const int width = m_rcControl.Width();
-    const int height = m_rcControl.Height();
-    if (width <= 0 || height <= 0)
-        return;
-    if (!m_bUpdate) {
-        UpdateMemDC(dc, width, height);
-        if (!m_hMemDC)
-            return;
-        MRender::BitBlt(m_hMemDC, 0, 0, width, height, dc, m_rcControl.left, m_rcControl.top);
-        areapaint::PaintSolid(m_hMemDC, width, height, m_clrFill, m_bFrame, Gdiplus::Color(m_clrFrame));
-        DrawTitle(m_hMemDC, width, height);
-    }
-    if (m_hMemDC)
-        MRender::BitBlt(dc, m_rcControl.left, m_rcControl.top, width, height, m_hMemDC, 0, 0);
+    DrawThroughCache(dc, [this](HDC cache, int width, int height) {
+        AreaStyle::PaintSolid(*this, cache, width, height);
+        DrawTitle(cache, width, height);
+    });
 }
 
 void CTextArea::DrawTitle(HDC dc, int width, int height)

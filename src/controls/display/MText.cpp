@@ -138,19 +138,7 @@ void MText::EnableTextBack(int on, Gdiplus::Color color)
 
 void MText::DrawControl(HDC& dc, CRect)
 {
-    const int width = m_rcControl.Width();
-    const int height = m_rcControl.Height();
-    if (width <= 0 || height <= 0)
-        return;
-    if (!m_bUpdate) {
-        UpdateMemDC(dc, width, height);
-        if (!m_hMemDC)
-            return;
-        MRender::BitBlt(m_hMemDC, 0, 0, width, height, dc, m_rcControl.left, m_rcControl.top);
-        Render(m_hMemDC, width, height);
-    }
-    if (m_hMemDC)
-        MRender::BitBlt(dc, m_rcControl.left, m_rcControl.top, width, height, m_hMemDC, 0, 0);
+    DrawThroughCache(dc, [this](HDC cache, int width, int height) { Render(cache, width, height); });
 }
 
 void MText::Render(HDC dc, int width, int height)

@@ -307,4 +307,65 @@ int MScroll::UseSkin(ImgResInfo* record, int count, bool vertical)
     return 1;
 }
 
+void MScroll::InitSkin(PaintManager* manager, bool vertical)
+{
+    if (!manager)
+        return;
+    if (UINT id = vertical ? manager->GetScrollVID() : manager->GetScrollHID())
+        SetImage(id, CString(L"PNG"), Skins::kScrollResourceCells);
+    else
+        SetImage(vertical ? Skins::kScrollVertical : Skins::kScrollHorizontal, Skins::kScrollFileCells);
+}
+
+int MScroll::LoadSkin(unsigned id, CString type, int count, bool vertical)
+{
+    if (!m_pManager)
+        return 0;
+    return UseSkin(m_pManager->AddImgResInfo(id, type, count, 0), count, vertical);
+}
+
+int MScroll::LoadSkin(const wchar_t* file, int count, bool vertical)
+{
+    if (!m_pManager)
+        return 0;
+    return UseSkin(m_pManager->AddImgResInfo(file, count), count, vertical);
+}
+
+// --- painting ----------------------------------------------------------------
+
+void MScroll::DrawSkinStretched(Gdiplus::Graphics& graphics, const CRect& dest, int cell, bool vertical)
+{
+    // Cell sizes along and across the bar; cells are laid out across it.
+    const int cellAlong = vertical ? m_nImageHeight : m_nImageWidth;
+    const int cellAcross = vertical ? m_nImageWidth : m_nImageHeight;
+    if (!m_pImage || cellAcross <= 0)
+        return;
+    const int cap = Skins::kScrollCapSize;
+    const int source = cell * cellAcross;
+    const int across = vertical ? dest.Width() : dest.Height();
+    const int start = StartOf(dest, vertical);
+    const int end = EndOf(dest, vertical);
+    const int middle = (vertical ? dest.Height() : dest.Width()) - 2 * cap;
+    auto piece = [&](int at, int length, int sourceAt, int sourceLength) {
+        if (across <= 0 || length <= 0 || sourceLength <= 0)
+            return;
+        if (vertical)
+            graphics.DrawImage(m_pImage, Gdiplus::Rect(dest.left, at, across, length), source, sourceAt,
+                               cellAcross, sourceLength, Gdiplus::UnitPixel);
+        else
+            graphics.DrawImage(m_pImage, Gdiplus::Rect(at, dest.top, length, across), sourceAt, source,
+                               sourceLength, cellAcross, Gdiplus::UnitPixel);
+    };
+    piece(start, cap, 0, cap);
+    piece(start + cap, middle, cap, cellAlong - 2 * cap);
+    piece(end - cap, cap, cellAlong - cap, cap);
+}
+
+CRect MScroll::ThumbInBar() const
+{
+    CRect thumb = m_rcThumb;
+    thumb.OffsetRect(-m_rcControl.left, -m_rcControl.top);
+    return thumb;
+}
+
 } // namespace SarvUI

@@ -30,6 +30,8 @@ public:
     DWORD GetFrameColor() const { return m_clrFrame; }
 
 protected:
+    friend struct AreaStyle; // the style setters and fills shared by the area controls
+
     int m_nFadeDirection; // always 1: vertical
     int m_nStartTransparent;
     int m_nEndTransparent;

@@ -22,6 +22,8 @@ public:
     DWORD GetFrameColor() const { return m_clrFrame; }
 
 protected:
+    friend struct AreaStyle; // the style setters and fills shared by the area controls
+
     void DrawTitle(HDC dc, int width, int height);
 
     int m_nFadeDirection; // always 1: vertical

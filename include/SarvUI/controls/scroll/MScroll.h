@@ -77,6 +77,19 @@ protected:
     // (vertical) or four rows of which the left third is used (horizontal).
     // 0 without a record.
     int UseSkin(ImgResInfo* record, int count, bool vertical);
+    // The skin of the bar: the host's scroll-skin resource for the axis when
+    // it names one, else the skin file; through the bar's SetImage.
+    void InitSkin(PaintManager* manager, bool vertical);
+    // SetImage of the bars: the record from the host's cache, cut by UseSkin.
+    // 0 without a host or a record.
+    int LoadSkin(unsigned id, CString type, int count, bool vertical);
+    int LoadSkin(const wchar_t* file, int count, bool vertical);
+    // Three-part stretch along the bar of skin cell `cell` (a column of the
+    // vertical skin, a row of the horizontal one) onto dest (bar
+    // coordinates): the fixed ends kept, the middle stretched.
+    void DrawSkinStretched(Gdiplus::Graphics& graphics, const CRect& dest, int cell, bool vertical);
+    // The thumb rectangle in bar coordinates, as drawn into the render cache.
+    CRect ThumbInBar() const;
 
     int m_nThumbState;
     int m_bPointerInside;
