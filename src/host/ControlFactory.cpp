@@ -40,34 +40,50 @@ ControlCreator FindRegistered(const wchar_t* name)
     return it == r.classes.end() ? nullptr : it->second;
 }
 
+// The constructor shapes of the tables: what follows parent, id and rect.
+template <class T>
+MControl* TextAB(MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) { return new T(p, id, r, t, a, b); }
+template <class T>
+MControl* TextAOne(MObject* p, UINT id, CRect r, const wchar_t* t, int a, int) { return new T(p, id, r, t, a, 1); }
+template <class T>
+MControl* TextA(MObject* p, UINT id, CRect r, const wchar_t* t, int a, int) { return new T(p, id, r, t, a); }
+template <class T>
+MControl* AB(MObject* p, UINT id, CRect r, const wchar_t*, int a, int b) { return new T(p, id, r, a, b); }
+template <class T>
+MControl* AOne(MObject* p, UINT id, CRect r, const wchar_t*, int a, int) { return new T(p, id, r, a, 1); }
+template <class T>
+MControl* A(MObject* p, UINT id, CRect r, const wchar_t*, int a, int) { return new T(p, id, r, a); }
+
 // The rows, in the order in which names are compared. Classes join the
 // tables as they are built.
 const FactoryRow kHostRows[] = {
-    {L"CArea", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int) -> MControl* { return new CArea(p, id, r, a, 1); }},
-    {L"MText", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int) -> MControl* { return new MText(p, id, r, t, a); }},
-    {L"MButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new MButton(p, id, r, t, a, b); }},
-    {L"CImageButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CImageButton(p, id, r, t, a, b); }},
-    {L"CTextButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CTextButton(p, id, r, t, a, b); }},
-    {L"CCheckButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CCheckButton(p, id, r, t, a, b); }},
-    {L"CRadioButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CRadioButton(p, id, r, t, a, b); }},
-    {L"CSwitchButton", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int b) -> MControl* { return new CSwitchButton(p, id, r, a, b); }},
-    {L"MTabCtrl", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int b) -> MControl* { return new MTabCtrl(p, id, r, a, b); }},
-    {L"MTabLayout", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int) -> MControl* { return new MTabLayout(p, id, r, a); }},
+    {L"CArea", AOne<CArea>},
+    {L"MText", TextA<MText>},
+    {L"MButton", TextAB<MButton>},
+    {L"CImageButton", TextAB<CImageButton>},
+    {L"CTextButton", TextAB<CTextButton>},
+    {L"CCheckButton", TextAB<CCheckButton>},
+    {L"CRadioButton", TextAB<CRadioButton>},
+    {L"CSwitchButton", AB<CSwitchButton>},
+    {L"MTabCtrl", AB<MTabCtrl>},
+    {L"MTabLayout", A<MTabLayout>},
 };
 
+// The container's table: the host's rows without the host-only classes,
+// and rows of its own.
 const FactoryRow kContainerRows[] = {
-    {L"CArea", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int) -> MControl* { return new CArea(p, id, r, a, 1); }},
-    {L"MText", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int) -> MControl* { return new MText(p, id, r, t, a); }},
-    {L"MButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new MButton(p, id, r, t, a, b); }},
-    {L"CImageButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CImageButton(p, id, r, t, a, b); }},
-    {L"CTextButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CTextButton(p, id, r, t, a, b); }},
-    {L"CCheckButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CCheckButton(p, id, r, t, a, b); }},
-    {L"CRadioButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int b) -> MControl* { return new CRadioButton(p, id, r, t, a, b); }},
-    {L"CSwitchButton", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int b) -> MControl* { return new CSwitchButton(p, id, r, a, b); }},
-    {L"MTabCtrl", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int b) -> MControl* { return new MTabCtrl(p, id, r, a, b); }},
-    {L"MTabLayout", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int) -> MControl* { return new MTabLayout(p, id, r, a); }},
-    {L"UpgradeButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int) -> MControl* { return new UpgradeButton(p, id, r, t, a, 1); }},
-    {L"DownloadButton", [](MObject* p, UINT id, CRect r, const wchar_t* t, int a, int) -> MControl* { return new DownloadButton(p, id, r, t, a, 1); }},
+    {L"CArea", AOne<CArea>},
+    {L"MText", TextA<MText>},
+    {L"MButton", TextAB<MButton>},
+    {L"CImageButton", TextAB<CImageButton>},
+    {L"CTextButton", TextAB<CTextButton>},
+    {L"CCheckButton", TextAB<CCheckButton>},
+    {L"CRadioButton", TextAB<CRadioButton>},
+    {L"CSwitchButton", AB<CSwitchButton>},
+    {L"MTabCtrl", AB<MTabCtrl>},
+    {L"MTabLayout", A<MTabLayout>},
+    {L"UpgradeButton", TextAOne<UpgradeButton>},
+    {L"DownloadButton", TextAOne<DownloadButton>},
 };
 
 } // namespace
