@@ -35,7 +35,10 @@ void MControl::ForgetChild(MControl* child)
 {
     if (m_pActiveChild == child)
         m_pActiveChild = nullptr;
+    OnChildRemoved(child);
 }
+
+void MControl::OnChildRemoved(MControl*) {}
 
 void MControl::ReleaseCache(HDC& dc, HBITMAP& bitmap, HGDIOBJ& old, int& width, int& height)
 {
@@ -289,6 +292,8 @@ void MControl::RemoveAllControl()
         areas.swap(m_vecAreas);
     }
     for (MControl* area : areas)
+        ForgetChild(area);
+    for (MControl* area : areas)
         DisposeChild(area);
     std::vector<MControl*> children;
     {
@@ -296,6 +301,8 @@ void MControl::RemoveAllControl()
         children.swap(m_vecControls);
     }
     m_pActiveChild = nullptr;
+    for (MControl* child : children)
+        ForgetChild(child);
     for (MControl* child : children)
         DisposeChild(child);
 }

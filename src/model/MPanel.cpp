@@ -131,6 +131,15 @@ MControl* MPanel::CreateArea(const wchar_t* className, UINT id, CRect rect, cons
     return CreateControl(0, this, className, id, rect, text, a, b);
 }
 
+void MPanel::OnChildRemoved(MControl* child)
+{
+    MControlFont::OnChildRemoved(child);
+    if (child && child == m_pScrollV)
+        m_pScrollV = nullptr;
+    if (child && child == m_pScrollH)
+        m_pScrollH = nullptr;
+}
+
 // --- content and scrolling -----------------------------------------------------
 
 int MPanel::ContentFits() const

@@ -209,4 +209,61 @@ TEST(PanelModel, PanelWithoutHostGivesNoHostToItsChildren)
     EXPECT_EQ(panel.GetControl(7), child);
 }
 
+// --- children taken out by the host program -------------------------------------
+
+TEST_F(PanelTest, PanelWithoutItsBarsStopsScrolling)
+{
+    DrawingPanel* panel = AddPanel(3, CRect(0, 0, 200, 100), 300, 400);
+    ASSERT_NE(panel, nullptr);
+    panel->GetScrollVertical()->SetScrollCurrentPos(150);
+    panel->GetScrollHorizontal()->SetScrollCurrentPos(200);
+    ASSERT_NE(panel->GetVerticalOffset(), 0);
+    sarvtest::Move(hwnd, 196, 50); // the vertical bar becomes the active child
+    Repaint();
+    ASSERT_GT(sarvtest::RgbDistance(Pixel(196, 50), kBackground), 3); // the bar's default skin
+
+    panel->RemoveAllControl();
+    EXPECT_EQ(panel->GetScrollVertical(), nullptr);
+    EXPECT_EQ(panel->GetScrollHorizontal(), nullptr);
+    EXPECT_TRUE(panel->GetControls()->empty());
+    EXPECT_EQ(panel->GetVerticalOffset(), 0);
+    EXPECT_EQ(panel->GetHorizontalOffset(), 0);
+
+    // Layout, wheel, clicks and paint find no bar: nothing scrolls, points
+    // reach new children unshifted and the wheel goes on to them.
+    panel->SetRect(CRect(0, 0, 200, 120));
+    auto* probe = static_cast<Probe*>(panel->CreateControl(L"TestProbe", 7, CRect(0, 0, 150, 100), nullptr, 1, 1));
+    ASSERT_NE(probe, nullptr);
+    sarvtest::Move(hwnd, 196, 50);
+    Wheel(50, 50, -120);
+    EXPECT_EQ(probe->Count("wheel-down"), 1);
+    sarvtest::Click(hwnd, 20, 10);
+    ASSERT_NE(probe->Last("ldown"), nullptr);
+    EXPECT_EQ(probe->Last("ldown")->y, 10);
+    Repaint();
+    EXPECT_LE(sarvtest::RgbDistance(Pixel(196, 50), kBackground), 3); // no bar is drawn any more
+}
+
+TEST_F(PanelTest, RemovingOneBarKeepsTheOtherAxis)
+{
+    DrawingPanel* panel = AddPanel(3, CRect(0, 0, 200, 100), 300, 400);
+    ASSERT_NE(panel, nullptr);
+    panel->GetScrollHorizontal()->SetScrollCurrentPos(200);
+    const int horizontal = panel->GetHorizontalOffset();
+    ASSERT_NE(horizontal, 0);
+
+    panel->RemoveControl(panel->GetScrollVertical());
+    EXPECT_EQ(panel->GetScrollVertical(), nullptr);
+    ASSERT_NE(panel->GetScrollHorizontal(), nullptr);
+    EXPECT_EQ(panel->GetVerticalOffset(), 0);
+    EXPECT_EQ(panel->GetHorizontalOffset(), horizontal);
+
+    const int before = dlg.UpdatesOf(3);
+    Wheel(50, 50, -120); // the wheel scrolls only the vertical axis
+    EXPECT_EQ(dlg.UpdatesOf(3), before);
+    panel->SetRect(CRect(0, 0, 220, 100));
+    EXPECT_EQ(panel->GetScrollHorizontal()->GetRect(), CRect(0, 93, 220, 100));
+    Repaint();
+}
+
 } // namespace

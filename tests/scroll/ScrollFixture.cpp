@@ -26,7 +26,8 @@ int LogDialog::UpdatesOf(UINT id) const
 void DrawingPanel::DrawControl(HDC& dc, CRect paint)
 {
     for (MControl* bar : {static_cast<MControl*>(GetScrollVertical()), static_cast<MControl*>(GetScrollHorizontal())})
-        bar->Draw(dc, paint);
+        if (bar)
+            bar->Draw(dc, paint);
 }
 
 void RegisterDrawingPanel()

@@ -453,4 +453,81 @@ TEST_F(TabSlideTest, DeletingATabStopsTheSlide)
     EXPECT_LE(RgbDistance(Left(), Rgb(kPageColors[1])), 3);
 }
 
+// --- pages taken out by the host program ----------------------------------------------
+
+TEST_F(TabTest, TabWhoseSelectedPageWasRemovedShowsNothing)
+{
+    MTabCtrl* tabs = AddTabsWithPages(3);
+    tabs->EnableAnimateChangeTab(1);
+    tabs->SetSelectItem(1);
+    Repaint();
+    ASSERT_LE(RgbDistance(Pixel(150, 120), Rgb(kPageColors[1])), 3);
+    bool gone = false;
+    probes[1]->destroyed = &gone;
+
+    tabs->RemoveControl(pages[1]);
+    EXPECT_TRUE(gone);
+    ASSERT_EQ(tabs->GetItemCount(), 3); // the tab stays, without a page
+    EXPECT_EQ(tabs->GetItemInfo(1)->page, nullptr);
+    EXPECT_EQ(tabs->GetItemInfo(0)->page, pages[0]);
+    Repaint();
+    EXPECT_LE(RgbDistance(Pixel(150, 120), kBackground), 3);
+
+    // Keys, the wheel and clicks on the page-less tab reach nothing.
+    ::SendMessageW(hwnd, WM_KEYDOWN, 'A', 0);
+    Wheel(150, 20, -120);
+    sarvtest::Click(hwnd, 150, 120);
+    EXPECT_EQ(tabs->GetSelectItem(), 1);
+
+    // Other tabs still show their pages; sliding from and to the empty tab
+    // draws no page for it.
+    sarvtest::Click(hwnd, 250, 20);
+    EXPECT_EQ(tabs->GetSelectItem(), 2);
+    const UINT timer = host().GetControlTimerID(tabs, MTabCtrl::SLIDE_TIMER);
+    for (int i = 0; i < 10; ++i)
+        ::SendMessageW(hwnd, WM_TIMER, timer, 0);
+    Repaint();
+    EXPECT_LE(RgbDistance(Pixel(150, 120), Rgb(kPageColors[2])), 3);
+    tabs->SetSelectItem(1);
+    ::SendMessageW(hwnd, WM_TIMER, timer, 0);
+    Repaint();
+    for (int i = 0; i < 10; ++i)
+        ::SendMessageW(hwnd, WM_TIMER, timer, 0);
+    Repaint();
+    EXPECT_FALSE(tabs->IsSliding());
+    EXPECT_LE(RgbDistance(Pixel(150, 120), kBackground), 3);
+    EXPECT_FALSE(pages[2]->IsVisible());
+    sarvtest::Click(hwnd, 50, 20);
+    EXPECT_EQ(tabs->GetSelectItem(), 0);
+    EXPECT_TRUE(pages[0]->IsVisible());
+}
+
+MTabCtrl* g_removingTabs = nullptr;
+
+TEST_F(TabTest, PageRemovedWhileItsClickIsRoutedIsForgotten)
+{
+    MTabCtrl* tabs = AddTabsWithPages(2);
+    tabs->SetSelectItem(0);
+    g_removingTabs = tabs;
+    bool gone = false;
+    probes[0]->destroyed = &gone;
+    probes[0]->onEvent = [](Probe* self, const std::string& what) {
+        if (what == "ldown")
+            g_removingTabs->RemoveControl(static_cast<MControl*>(self->GetParantObject()));
+    };
+
+    sarvtest::Click(hwnd, 150, 120);
+    g_removingTabs = nullptr;
+    EXPECT_TRUE(gone); // destroyed once the click was routed
+    EXPECT_EQ(tabs->GetItemInfo(0)->page, nullptr);
+    ::SendMessageW(hwnd, WM_KEYDOWN, 'A', 0);
+    Wheel(150, 120, -120);
+    Repaint();
+    EXPECT_LE(RgbDistance(Pixel(150, 120), kBackground), 3);
+    sarvtest::Click(hwnd, 150, 20);
+    EXPECT_EQ(tabs->GetSelectItem(), 1);
+    Repaint();
+    EXPECT_LE(RgbDistance(Pixel(150, 120), Rgb(kPageColors[1])), 3);
+}
+
 } // namespace

@@ -162,6 +162,13 @@ protected:
     int UseImageECM() const { return m_bImageECM; }
     int PositionItem2Value(const ONDU_POSITION_ITEM& item, int low, int high);
 
+    // Called for every child that leaves the child or the area list, before
+    // it is destroyed, and again from the child's destructor when it was not
+    // put off: a container that keeps its own pointers to children forgets
+    // them here. Overrides must only compare the pointer (the child may be
+    // half destroyed) and may be called more than once for one child.
+    virtual void OnChildRemoved(MControl* child);
+
     // Copies of a list taken under its lock, for walks that call out.
     std::vector<MControl*> SnapshotControls();
     std::vector<MControl*> SnapshotAreas();

@@ -75,6 +75,9 @@ public:
     int ContentFits() const;
 
 protected:
+    // A bar taken out of the child list leaves its axis without scrolling.
+    void OnChildRemoved(MControl* child) override;
+
     int m_bHasHost;
     int m_nVirtualHeight;
     int m_nVirtualWidth;

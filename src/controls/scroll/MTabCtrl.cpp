@@ -445,6 +445,16 @@ int MTabCtrl::OnControlKeyUp(UINT, UINT, UINT) { return 0; }
 
 // --- pages and tooltips ----------------------------------------------------------------
 
+void MTabCtrl::OnChildRemoved(MControl* child)
+{
+    MControlFont::OnChildRemoved(child);
+    if (!child)
+        return;
+    for (TabItemInfo* item : m_vecItems)
+        if (item->page == child)
+            item->page = nullptr;
+}
+
 MControl* MTabCtrl::CreatePanel(const wchar_t* className, UINT id, CRect rect)
 {
     if (!className || std::wcscmp(className, L"MTabLayout") != 0)

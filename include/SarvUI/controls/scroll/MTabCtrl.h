@@ -122,6 +122,8 @@ protected:
     void StopSlide();
     void FitSize(int preferred, int minimum, int relayout, bool alongX);
     int IsValidIndex(int index) const { return index >= 0 && index < GetItemCount(); }
+    // A page taken out of the child list leaves its tab with nothing to show.
+    void OnChildRemoved(MControl* child) override;
 
 private:
     void SetAirBladderInfo(CRect, CString) {}
