@@ -114,6 +114,18 @@ MControl* CreateFromRows(const FactoryRow* rows, size_t count, MObject* parent, 
     return nullptr;
 }
 
+void RecordByKind(UINT kind, MControl* control, std::vector<MControl*>& areas, CriticalSection& areasLock,
+                  std::vector<MControl*>& controls, CriticalSection& controlsLock)
+{
+    if (kind == 0) {
+        ScopedLock lock(areasLock);
+        areas.push_back(control);
+    } else if (kind == 1) {
+        ScopedLock lock(controlsLock);
+        controls.push_back(control);
+    }
+}
+
 int RegisterControlClass(const wchar_t* className, ControlCreator creator)
 {
     if (!className || !*className || !creator)

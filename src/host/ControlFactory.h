@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+#include "SarvUI/Lock.h"
 #include "SarvUI/host/ControlFactory.h"
 
 namespace SarvUI {
@@ -18,5 +20,10 @@ const FactoryRow* ContainerFactoryRows(size_t& count);
 // name.
 MControl* CreateFromRows(const FactoryRow* rows, size_t count, MObject* parent, const wchar_t* className,
                          UINT id, CRect rect, const wchar_t* text, int a, int b);
+
+// Records a new control in the area list (kind 0) or the control list
+// (kind 1), each under its lock; any other kind records nothing.
+void RecordByKind(UINT kind, MControl* control, std::vector<MControl*>& areas, CriticalSection& areasLock,
+                  std::vector<MControl*>& controls, CriticalSection& controlsLock);
 
 } // namespace SarvUI

@@ -71,13 +71,7 @@ MControl* PaintManager::CreateControl(UINT kind, MObject* parent, const wchar_t*
     if (!control)
         return nullptr;
     control->SetManager(this);
-    if (kind == 0) {
-        ScopedLock lock(m_csAreas);
-        m_vecAreas.push_back(control);
-    } else if (kind == 1) {
-        ScopedLock lock(m_csControls);
-        m_vecControls.push_back(control);
-    }
+    RecordByKind(kind, control, m_vecAreas, m_csAreas, m_vecControls, m_csControls);
     return control;
 }
 

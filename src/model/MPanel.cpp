@@ -111,13 +111,7 @@ MControl* MPanel::CreateControl(UINT kind, MObject* parent, const wchar_t* class
         return nullptr;
     if (m_bHasHost && m_pManager)
         control->SetManager(m_pManager);
-    if (kind == 0) {
-        ScopedLock lock(m_csAreas);
-        m_vecAreas.push_back(control);
-    } else if (kind == 1) {
-        ScopedLock lock(m_csControls);
-        m_vecControls.push_back(control);
-    }
+    RecordByKind(kind, control, m_vecAreas, m_csAreas, m_vecControls, m_csControls);
     return control;
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include "SkinFiles.h"
+#include "DisplayFixture.h"
 #include "TestHost.h"
 
 using namespace sarvtest;
@@ -10,21 +11,9 @@ namespace {
 
 const COLORREF kBack = RGB(20, 40, 60);
 
-class AreaTest : public ::testing::Test {
+class AreaTest : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        hwnd = dlg.Open(300, 200);
-        ASSERT_NE(hwnd, nullptr);
-        host().SetKeepFrame(1);
-        host().SetBackColor(kBack, RGB(255, 0, 0));
-    }
-    PaintManager& host() { return dlg.Host(); }
-    void Paint()
-    {
-        ::InvalidateRect(hwnd, nullptr, FALSE);
-        ::UpdateWindow(hwnd);
-    }
+    AreaTest() : FrameTest(300, 200, kBack) {}
     DWORD At(int x, int y) { return host().GetFramePixel(x, y) & 0xFFFFFF; }
     CArea* MakeArea(CRect rect, int visible = 1)
     {
@@ -38,8 +27,6 @@ protected:
         host().GetControls()->push_back(c);
         return c;
     }
-    TestDialog dlg;
-    HWND hwnd = nullptr;
 };
 
 // The colour the area's fill takes at a constant alpha over the background.

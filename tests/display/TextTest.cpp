@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include "SkinFiles.h"
+#include "DisplayFixture.h"
 #include "TestHost.h"
 
 using namespace sarvtest;
@@ -21,21 +22,9 @@ struct Columns {
     int count = 0;
 };
 
-class TextTest : public ::testing::Test {
+class TextTest : public FrameTest {
 protected:
-    void SetUp() override
-    {
-        hwnd = dlg.Open(400, 200);
-        ASSERT_NE(hwnd, nullptr);
-        host().SetKeepFrame(1);
-        host().SetBackColor(kBack, RGB(255, 0, 0));
-    }
-    PaintManager& host() { return dlg.Host(); }
-    void Paint()
-    {
-        ::InvalidateRect(hwnd, nullptr, FALSE);
-        ::UpdateWindow(hwnd);
-    }
+    TextTest() : FrameTest(400, 200, kBack) {}
     MText* MakeText(const wchar_t* title, CRect rect = CRect(20, 20, 320, 50), int visible = 1)
     {
         MControl* c = dlg.CreateControl(L"MText", 20, rect, title, visible, 1);
@@ -65,8 +54,6 @@ protected:
         format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsMeasureTrailingSpaces);
         return MRender::GetTextBounds(font, format, CString(text)).Width;
     }
-    TestDialog dlg;
-    HWND hwnd = nullptr;
 };
 
 TEST_F(TextTest, TitleIsDrawnInsideTheLabelOnly)
