@@ -183,14 +183,31 @@ TamoTimer* TamoTimer::GetOnduTimer(UINT id)
     return nullptr;
 }
 
+// The entry is read once, under the lock, before the first hook runs: a
+// tick racing KillTimer is then delivered whole (both hooks of an app
+// timer) or not at all, never half.
 void CALLBACK TamoTimer::TimerCallProc(UINT id, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR)
 {
     TamoTimer* timer = reinterpret_cast<TamoTimer*>(user);
     if (!timer)
         return;
+    TimerEntry entry{};
+    if (!timer->FindEntry(id, entry))
+        return;
     timer->OnMTimer(id);
-    if (timer->IsAppTimer(id))
-        timer->OnMTimer(id, timer->GetTimerName(id));
+    if (entry.isApp)
+        timer->OnMTimer(id, entry.name);
+}
+
+bool TamoTimer::FindEntry(UINT id, TimerEntry& found)
+{
+    ScopedLock lock(m_csEntries);
+    for (const TimerEntry& e : m_vecEntries)
+        if (e.id == id) {
+            found = e;
+            return true;
+        }
+    return false;
 }
 
 } // namespace SarvUI

@@ -109,6 +109,23 @@ TEST(TamoTimer, RealTicksArriveAndStopWithTheObject)
     EXPECT_EQ(RecordingTimer::lateTicks, 0);
 }
 
+// A kill racing a fast app timer: every tick that arrives brings both hooks,
+// the plain one and the named one, or neither.
+TEST(TamoTimer, ATickRacingItsKillIsDeliveredWholeOrNotAtAll)
+{
+    for (int round = 0; round < 60; ++round) {
+        RecordingTimer t;
+        t.SetTimer(1, L"race", 1);
+        for (int i = 0; i < 400 && t.ticks < 1 + round % 4; ++i)
+            ::Sleep(1);
+        t.KillTimer();
+        ASSERT_EQ(t.ticks.load(), t.appTicks.load()) << "round " << round;
+    }
+    RecordingTimer idle;
+    TamoTimer::TimerCallProc(12345, 0, reinterpret_cast<DWORD_PTR>(&idle), 0, 0); // no such entry
+    EXPECT_EQ(idle.ticks, 0);
+}
+
 // --- the host's multimedia tick --------------------------------------------
 
 TEST(HostMTimer, RegisteredControlsAreTickedOnTheWindowThread)

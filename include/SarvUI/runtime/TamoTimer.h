@@ -44,6 +44,7 @@ public:
 private:
     bool RequestResolution();
     static void StopTimer(UINT id);
+    bool FindEntry(UINT id, TimerEntry& found);
 
     std::vector<TimerEntry> m_vecEntries;
     CriticalSection m_csEntries;
