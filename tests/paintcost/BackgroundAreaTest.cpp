@@ -67,7 +67,10 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_NE(dialog.Open(200, 150), nullptr);
+        // Test programs run side by side on one desktop; windows that come
+        // and go above this one would add their area to its update region.
+        // This corner of the screen is used by no other test window.
+        ASSERT_NE(dialog.Open(200, 150, 1060, 860), nullptr);
         hwnd = dialog.GetSafeHwnd();
         host = &dialog.Host();
     }
@@ -141,10 +144,6 @@ TEST_F(BackgroundAreaTest, SmallPaintShowsWhatAFullPaintShows)
 TEST_F(BackgroundAreaTest, SmallPaintOverABackgroundImageShowsTheImage)
 {
     PaintAll(); // the two colours everywhere
-    // Other test programs' windows on the same display may expose this one;
-    // take those repaints now so that only the strip below is painted.
-    Pump();
-    ::ValidateRect(hwnd, nullptr);
     ASSERT_TRUE(WriteSkin(L"paintcost_back.png", {0xFF2080E0, 0xFFE08020}, 100, 150));
     ASSERT_EQ(host->LoadBKImage(CString(L"paintcost_back.png")), 1);
     RECT strip = {90, 40, 110, 60}; // across the two cells of the image
