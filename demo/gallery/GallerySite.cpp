@@ -40,8 +40,9 @@ const UINT kPageId = 9;
 
 HWND GalleryWindow::Open()
 {
+    const int left = 310, top = 536;
     HWND hwnd = Create(nullptr, L"SarvUI gallery", WS_POPUP, WS_EX_TOOLWINDOW,
-                       CRect(0, 0, kWidth, kHeight));
+                       CRect(left, top, left + kWidth, top + kHeight));
     if (hwnd)
         ::ShowWindow(hwnd, SW_SHOWNOACTIVATE);
     return hwnd;

@@ -16,8 +16,9 @@ public:
     static const int kHeight = 480;
     static const COLORREF kBackColor = RGB(15, 21, 30);
 
-    // Created at the top-left of the screen, shown without activation, so the
-    // idle pointer (the middle of the screen) is not over it.
+    // Created low at the right of the screen and shown without activation:
+    // the idle pointer (the middle of the screen) is not over it, and neither
+    // are the windows other test programs open near the top-left.
     HWND Open();
 
 protected:

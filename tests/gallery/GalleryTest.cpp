@@ -258,3 +258,29 @@ TEST_F(GalleryRunTest, WritesEveryPictureAndPagesWhoseLinksResolve)
 }
 
 } // namespace
+
+namespace {
+
+// The committed pages and pictures are the ones the library writes now: a
+// row, a family or a skin layout changed without running scripts/gallery.sh
+// shows here.
+TEST_F(GalleryRunTest, CommittedPagesAndPicturesAreCurrent)
+{
+    result = RunGallery(pictures, root);
+    sarvtest::Pump();
+    ASSERT_TRUE(result.errors.empty()) << Joined(result.errors);
+    const std::string docs = HostPath(SARVUI_DOCS_DIR);
+    for (const char* page : {"controls.md", "skins.md"})
+        EXPECT_TRUE(ReadText(Narrow(root) + "\\" + page) == ReadText(docs + "/" + page))
+            << "docs/" << page << " is out of date: run scripts/gallery.sh";
+    for (const std::wstring& path : result.written) {
+        if (path.compare(0, pictures.size(), pictures) != 0)
+            continue;
+        const std::string name = Narrow(path.substr(pictures.size() + 1));
+        EXPECT_TRUE(FileExists(std::wstring(docs.begin(), docs.end()) + L"\\gallery\\" +
+                               std::wstring(name.begin(), name.end())))
+            << "docs/gallery/" << name << " is missing: run scripts/gallery.sh";
+    }
+}
+
+} // namespace

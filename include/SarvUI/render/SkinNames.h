@@ -108,7 +108,7 @@ inline constexpr const wchar_t* kPushStates[] = {L"normal", L"hover", L"pressed"
 inline constexpr const wchar_t* kTwoStateStates[] = {
     L"unchecked", L"unchecked hover", L"unchecked pressed", L"unchecked disabled",
     L"checked",   L"checked hover",   L"checked pressed",   L"checked disabled"};
-inline constexpr const wchar_t* kSwitchStates[] = {L"normal", L"hover, pressed", L"unused", L"disabled"};
+inline constexpr const wchar_t* kSwitchStates[] = {L"normal", L"hover or pressed", L"unused", L"disabled"};
 inline constexpr const wchar_t* kTabColumnStates[] = {L"normal", L"hover", L"selected", L"unused"};
 inline constexpr const wchar_t* kScrollVerticalStates[] = {L"track", L"thumb hover", L"thumb", L"unused"};
 inline constexpr const wchar_t* kScrollHorizontalStates[] = {L"unused", L"thumb", L"thumb hover",
