@@ -21,10 +21,12 @@
 //     Release, Click, Wheel) or by the class's public setters;
 //   - one sentence for the reference page.
 //
-// The gallery test fails when a class the factories know has no row, when
-// a row's family has no prose, and when two states of a row paint the same
-// picture or a state paints nothing; scripts/gallery.sh then regenerates
-// docs/gallery/, docs/controls.md and docs/skins.md.
+// Then run scripts/gallery.sh and commit docs/ (the pictures and the two
+// pages it writes). The gallery test fails when a class the factories know
+// has no row, when a row's family has no prose, when two states of a row
+// paint the same picture or a state paints nothing, and when the committed
+// docs/ are not what the gallery writes now. A new fixed skin name in
+// SkinNames.h needs its row in Skins::kSkinLayouts as well.
 #include "Gallery.h"
 #include "DemoStyle.h"
 #include "GalleryScrollArea.h"
