@@ -159,10 +159,11 @@ void WriteClass(std::string& md, const Links& links, const GalleryEntry& entry,
     md += "- Factories: " + FactoryText(found == sources.end() ? 0u : found->second) + ".\n";
     md += "- States shown: " + states + ".\n";
     WriteSkinTable(md, links, entry.className);
-    // Accessibility tree: reserved. Once the library exposes accessibility
-    // objects, write here each entry's tree as the gallery window reports it
-    // (role, name and state of the control and of its children), taken from
-    // the same built control as the picture above.
+    // ---- ACCESSIBILITY TREE (reserved place) ----
+    // Once the library exposes accessibility objects, each class's tree goes
+    // here: role, name and state of the control and of its children, as the
+    // gallery window reports them for the same built control as the picture
+    // above. Nothing is written yet.
 }
 
 void WriteFamily(std::string& md, const Links& links, const GalleryFamily& family,
