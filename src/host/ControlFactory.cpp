@@ -2,6 +2,8 @@
 #include <cwchar>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 #include "SarvUI/Lock.h"
 #include "SarvUI/controls/display/CArea.h"
 #include "SarvUI/controls/display/MText.h"
@@ -134,6 +136,38 @@ int RegisterControlClass(const wchar_t* className, ControlCreator creator)
     ScopedLock lock(r.lock);
     r.classes[className] = creator;
     return 1;
+}
+
+int EnumControlClassNames(ControlClassVisitor visitor, void* context)
+{
+    // Names with their sources, gathered first so that the visitor runs
+    // with nothing locked and may register or unregister classes itself.
+    std::vector<std::pair<std::wstring, unsigned>> names;
+    auto add = [&names](const std::wstring& name, unsigned source) {
+        for (auto& known : names)
+            if (known.first == name) {
+                known.second |= source;
+                return;
+            }
+        names.emplace_back(name, source);
+    };
+    for (const FactoryRow& row : kHostRows)
+        add(row.name, CONTROL_CLASS_HOST);
+    for (const FactoryRow& row : kContainerRows)
+        add(row.name, CONTROL_CLASS_CONTAINER);
+    {
+        Registered& r = TheRegistered();
+        ScopedLock lock(r.lock);
+        for (const auto& entry : r.classes)
+            add(entry.first, CONTROL_CLASS_REGISTERED);
+    }
+    int visited = 0;
+    for (const auto& name : names) {
+        ++visited;
+        if (visitor && !visitor(name.first.c_str(), name.second, context))
+            break;
+    }
+    return visited;
 }
 
 int UnregisterControlClass(const wchar_t* className)

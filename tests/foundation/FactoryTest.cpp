@@ -1,5 +1,8 @@
 // The host's factory, its two lists and look-ups.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
 #include "TestHost.h"
 
 using namespace sarvtest;
@@ -91,6 +94,92 @@ TEST_F(FactoryTest, HostProgramsRegisterTheirOwnClasses)
     EXPECT_EQ(UnregisterControlClass(L"Custom"), 1);
     EXPECT_EQ(UnregisterControlClass(L"Custom"), 0);
     EXPECT_EQ(create(1, L"Custom", 4), nullptr);
+}
+
+struct Listed {
+    std::wstring name;
+    unsigned sources;
+};
+
+int Collect(const wchar_t* name, unsigned sources, void* context)
+{
+    static_cast<std::vector<Listed>*>(context)->push_back({name, sources});
+    return 1;
+}
+
+const Listed* FindListed(const std::vector<Listed>& list, const wchar_t* name)
+{
+    for (const Listed& l : list)
+        if (l.name == name)
+            return &l;
+    return nullptr;
+}
+
+// The enumeration must say exactly which factory builds a name: each name is
+// tried on the host and on a container, and must be built where it is
+// listed and refused where it is not.
+TEST_F(FactoryTest, EnumeratedClassNamesAreTheOnesEachFactoryBuilds)
+{
+    ASSERT_EQ(RegisterControlClass(L"Custom", MakeCustom), 1);
+    std::vector<Listed> list;
+    const int count = EnumControlClassNames(Collect, &list);
+    ASSERT_EQ(count, static_cast<int>(list.size()));
+    EXPECT_EQ(EnumControlClassNames(nullptr, nullptr), count);
+
+    auto* page = static_cast<MPanel*>(create(1, L"MTabLayout", 90));
+    ASSERT_NE(page, nullptr);
+    for (const Listed& l : list) {
+        EXPECT_EQ(std::count_if(list.begin(), list.end(), [&](const Listed& o) { return o.name == l.name; }), 1);
+        const bool host = (l.sources & (CONTROL_CLASS_HOST | CONTROL_CLASS_REGISTERED)) != 0;
+        const bool container = (l.sources & (CONTROL_CLASS_CONTAINER | CONTROL_CLASS_REGISTERED)) != 0;
+        MControl* onHost = create(2, l.name.c_str(), 91);
+        MControl* inPanel = page->CreateControl(2, page, l.name.c_str(), 92, CRect(0, 0, 10, 10), nullptr, 1, 1);
+        EXPECT_EQ(onHost != nullptr, host) << std::string(l.name.begin(), l.name.end());
+        EXPECT_EQ(inPanel != nullptr, container) << std::string(l.name.begin(), l.name.end());
+        delete onHost;
+        delete inPanel;
+    }
+    const Listed* custom = FindListed(list, L"Custom");
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->sources, static_cast<unsigned>(CONTROL_CLASS_REGISTERED));
+    const Listed* upgrade = FindListed(list, L"UpgradeButton");
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->sources, static_cast<unsigned>(CONTROL_CLASS_CONTAINER));
+
+    UnregisterControlClass(L"Custom");
+    list.clear();
+    EXPECT_EQ(EnumControlClassNames(Collect, &list), count - 1);
+    EXPECT_EQ(FindListed(list, L"Custom"), nullptr);
+}
+
+// The walk holds no lock while it calls out: a visitor may register and
+// unregister classes, and a zero result ends the walk at once.
+TEST_F(FactoryTest, EnumerationVisitorMayChangeRegistrationsAndStopEarly)
+{
+    ASSERT_EQ(RegisterControlClass(L"Custom", MakeCustom), 1);
+    struct Walk {
+        int seen = 0;
+    } walk;
+    const int visited = EnumControlClassNames(
+        [](const wchar_t*, unsigned, void* context) {
+            auto* w = static_cast<Walk*>(context);
+            UnregisterControlClass(L"Custom");
+            RegisterControlClass(L"Custom", MakeCustom);
+            return ++w->seen < 3 ? 1 : 0;
+        },
+        &walk);
+    EXPECT_EQ(visited, 3);
+    EXPECT_EQ(walk.seen, 3);
+    // A registered name that a table also has is reported once, with both.
+    ASSERT_EQ(RegisterControlClass(L"MButton", MakeCustom), 1);
+    std::vector<Listed> list;
+    EnumControlClassNames(Collect, &list);
+    const Listed* button = FindListed(list, L"MButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->sources,
+              static_cast<unsigned>(CONTROL_CLASS_HOST | CONTROL_CLASS_CONTAINER | CONTROL_CLASS_REGISTERED));
+    UnregisterControlClass(L"MButton");
+    UnregisterControlClass(L"Custom");
 }
 
 TEST_F(FactoryTest, RemoveControlDestroysOnlyListedControls)

@@ -80,5 +80,103 @@ inline constexpr const wchar_t* kPngResourceType = L"PNG";
 inline constexpr unsigned kFontResource = 106;
 inline constexpr const wchar_t* kFontResourceType = L"ttf";
 
+// --- Cell layouts, for tools and documentation ------------------------------
+// What each cell of a strip shows, in cell order. Every fixed file name above
+// has a row in kSkinLayouts (the gallery draws each row as a labelled
+// picture, and its test fails when a name has none); strips whose files the
+// caller chooses have a row in kStripOrders, with the default theme's file as
+// the example.
+
+// How the cells of an image are arranged.
+enum SkinArrangement {
+    SKIN_CELLS_ACROSS = 0, // equal cells side by side
+    SKIN_CELLS_DOWN = 1,   // equal cells stacked from the top
+};
+
+struct SkinLayout {
+    const wchar_t* file;          // bare file name under skins\theme1\ (or the example file)
+    int cells;                    // cell count
+    int arrangement;              // SkinArrangement
+    const wchar_t* const* states; // `cells` labels, in cell order
+    int border;                   // fixed edge in pixels kept when stretched (0: drawn at natural size)
+    const wchar_t* users;         // classes that draw it, comma separated
+    const wchar_t* note;          // how it is drawn, one sentence
+    int usedWidthDivisor = 0;     // n > 1: only the left 1/n of each cell's width is drawn
+};
+
+inline constexpr const wchar_t* kPushStates[] = {L"normal", L"hover", L"pressed", L"disabled"};
+inline constexpr const wchar_t* kTwoStateStates[] = {
+    L"unchecked", L"unchecked hover", L"unchecked pressed", L"unchecked disabled",
+    L"checked",   L"checked hover",   L"checked pressed",   L"checked disabled"};
+inline constexpr const wchar_t* kSwitchStates[] = {L"normal", L"hover or pressed", L"unused", L"disabled"};
+inline constexpr const wchar_t* kTabColumnStates[] = {L"normal", L"hover", L"selected", L"unused"};
+inline constexpr const wchar_t* kScrollVerticalStates[] = {L"track", L"thumb hover", L"thumb", L"unused"};
+inline constexpr const wchar_t* kScrollHorizontalStates[] = {L"unused", L"thumb", L"thumb hover",
+                                                             L"thumb dragging"};
+inline constexpr const wchar_t* kFirstFrameStates[] = {L"drawn", L"frame 2", L"frame 3", L"frame 4"};
+inline constexpr const wchar_t* kSingleImageStates[] = {L"image"};
+
+inline constexpr SkinLayout kSkinLayouts[] = {
+    {kCheckBox, kCheckBoxCells, SKIN_CELLS_ACROSS, kTwoStateStates, 0, L"CCheckButton, DPIControl",
+     L"Each cell is drawn at its natural size at the left, centred vertically; the caption follows it. The "
+     L"DPI stage's colour button asks for the first four cells only."},
+    {kScrollVertical, kScrollVerticalColumns, SKIN_CELLS_ACROSS, kScrollVerticalStates, kScrollCapSize,
+     L"CScrollVertical",
+     L"Columns of the full image height; the track and the thumb keep their top and bottom 6 pixels and "
+     L"stretch the middle to their length. Built into SarvUI.dll as PNG resource 102."},
+    {kScrollHorizontal, kScrollHorizontalRows, SKIN_CELLS_DOWN, kScrollHorizontalStates, kScrollCapSize,
+     L"CScrollHorizontal",
+     L"Rows of which the left third of the width is used; the thumb keeps its left and right 6 pixels and "
+     L"stretches the middle. The track is a 1-pixel line, not a skin. Built in as PNG resource 101.",
+     kScrollHorizontalUsedFraction},
+    {kTipBack, 1, SKIN_CELLS_ACROSS, kSingleImageStates, kTipBackBorder, L"MAirBladder, keyboard tip card",
+     L"A nine-grid: the 6-pixel corners are kept and the edges and middle stretched to the tip's size."},
+    {kTipArrowLeft, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"MAirBladder", L"Drawn at its natural size."},
+    {kTipArrowRight, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"MAirBladder", L"Drawn at its natural size."},
+    {kTipArrowTop, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"MAirBladder", L"Drawn at its natural size."},
+    {kSpinUp, kSpinCells, SKIN_CELLS_ACROSS, kPushStates, 0, L"MSpinButton, CSpinButton",
+     L"Drawn at its natural size."},
+    {kSpinDown, kSpinCells, SKIN_CELLS_ACROSS, kPushStates, 0, L"MSpinButton, CSpinButton",
+     L"Drawn at its natural size."},
+    {kPaletteThumb, kPaletteThumbCells, SKIN_CELLS_ACROSS, kFirstFrameStates, 0, L"MPalette",
+     L"Only the first frame is drawn, beside the saturation field."},
+    {kSysClose, kSysCloseCells, SKIN_CELLS_ACROSS, kPushStates, 0, L"loading screen",
+     L"The loading screen's close button, drawn at its natural size."},
+    {kLoadingLogo, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"loading screen", L"Drawn at its natural size."},
+    {kLoadingAnimation, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"loading screen",
+     L"An animated GIF drawn at 232 x 58; its frames follow its own timing."},
+    {kIconPc, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+    {kIconCalculator, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+    {kIconEmail, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+    {kIconPlayPause, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+    {kIconPrevious, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+    {kIconNext, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+    {kIconVolumeDown, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+    {kIconVolumeUp, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+    {kIconVolumeMute, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+    {kIconHome, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+    {kIconWebSearch, 1, SKIN_CELLS_ACROSS, kSingleImageStates, 0, L"KeyFuncControl", L"Drawn at 20 x 20."},
+};
+
+// Strips whose file the caller names (SetImage, InsertItem): the cell order
+// the class expects, shown with the default theme's file.
+inline constexpr SkinLayout kStripOrders[] = {
+    {L"btn_default.png", 4, SKIN_CELLS_ACROSS, kPushStates, 10, L"MButton, UpgradeButton, DownloadButton",
+     L"MButton stretches each cell to its size as a nine-grid (SetFrameSize, 10 pixels unless set); "
+     L"UpgradeButton and DownloadButton with an 8-pixel border. DownloadButton's progress view draws cell 0 "
+     L"as the track and cell 1 as the fill."},
+    {L"btn_sys_min.png", 4, SKIN_CELLS_ACROSS, kPushStates, 0, L"CImageButton",
+     L"Cells are drawn at their natural size at the button's top-left corner."},
+    {L"btn_radio.png", 8, SKIN_CELLS_ACROSS, kTwoStateStates, 0, L"CRadioButton",
+     L"As the check box: natural size at the left, centred vertically."},
+    {L"btn_switch_on.png", 4, SKIN_CELLS_ACROSS, kSwitchStates, 0, L"CSwitchButton",
+     L"Two strips, one shown while on and one while off (here the on strip), drawn at their natural size."},
+    {L"btn_switch_off.png", 4, SKIN_CELLS_ACROSS, kSwitchStates, 0, L"CSwitchButton",
+     L"The strip shown while the switch is off."},
+    {L"tab_keys.png", 4, SKIN_CELLS_ACROSS, kTabColumnStates, 0, L"MTabCtrl",
+     L"A tab's icon strip (InsertItem's cell count). A column of tabs draws cells 0, 1 and 2; a row of tabs "
+     L"draws cell 0, and cell 1 for the hovered and the selected tab."},
+};
+
 } // namespace Skins
 } // namespace SarvUI

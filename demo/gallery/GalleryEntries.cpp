@@ -1,0 +1,409 @@
+// The gallery's rows: one per control class.
+//
+// ADDING A CLASS is one row in kEntries below:
+//
+//     {L"MSlider", "values", SetupSlider, {kNormal, kHover, kPressed, kDisabled},
+//      L"A horizontal slider whose thumb follows the pointer."},
+//
+//   - the class name as the factory knows it (EnumControlClassNames), or the
+//     class a container owns (scroll bars);
+//   - the key of its family in GalleryFamilies.cpp (add a family row there
+//     for a new kind of control: its purpose, a short creation example and
+//     its notification codes);
+//   - a setup function: create the control through the site
+//     (site.Create(className, rect, text) picks the host's or the
+//     container's factory by itself), give it skins, text and size, and
+//     return the control the states act on; set site.SetTarget() when hover
+//     and press should aim elsewhere than its centre;
+//   - its states, in the order shown: the shared ones (kNormal, kHover,
+//     kPressed, kDisabled, kChecked...) or one of its own, {label, driver},
+//     whose driver reaches the state by real messages (site.MoveTo, Press,
+//     Release, Click, Wheel) or by the class's public setters;
+//   - one sentence for the reference page.
+//
+// Then run scripts/gallery.sh and commit docs/ (the pictures and the two
+// pages it writes). The gallery test fails when a class the factories know
+// has no row, when a row's family has no prose, when two states of a row
+// paint the same picture or a state paints nothing, and when the committed
+// docs/ are not what the gallery writes now. A new fixed skin name in
+// SkinNames.h needs its row in Skins::kSkinLayouts as well.
+#include "Gallery.h"
+#include "DemoStyle.h"
+#include "GalleryScrollArea.h"
+#include "GallerySite.h"
+#include "ScrollingList.h"
+
+namespace gallery {
+
+namespace {
+
+const DWORD kText = demo::kTextColor;
+const DWORD kAccent = demo::kAccentColor;
+
+void UseFont(MControlFont* control, int size, DWORD color, Gdiplus::FontStyle style = Gdiplus::FontStyleRegular)
+{
+    control->SetFont(Manager::GetFontName(), size, style);
+    control->SetTextColor(Gdiplus::Color(color));
+}
+
+CRect At(GallerySite& site, int width, int height)
+{
+    const CPoint o = site.Origin();
+    return CRect(o.x, o.y, o.x + width, o.y + height);
+}
+
+template <class T> T* Subject(GallerySite& site) { return static_cast<T*>(site.Subject()); }
+
+// --- shared state drivers -------------------------------------------------
+
+void DriveNormal(GallerySite& site) { site.MoveAway(); }
+void DriveHover(GallerySite& site) { site.MoveTo(site.Target()); }
+void DrivePressed(GallerySite& site) { site.Press(site.Target()); }
+void DriveDisabled(GallerySite& site)
+{
+    site.MoveAway();
+    site.Subject()->SetEnabled(0);
+    site.MoveTo(site.Target()); // a disabled control ignores the pointer
+}
+void DriveChecked(GallerySite& site)
+{
+    site.Click(site.Target());
+    site.MoveAway();
+}
+void DriveCheckedHover(GallerySite& site) { site.Click(site.Target()); }
+void DriveCheckedPressed(GallerySite& site)
+{
+    site.Click(site.Target());
+    site.Press(site.Target());
+}
+void DriveCheckedDisabled(GallerySite& site)
+{
+    DriveChecked(site);
+    site.Subject()->SetEnabled(0);
+}
+
+} // namespace
+
+const GalleryState kNormal{L"normal", DriveNormal};
+const GalleryState kHover{L"hover", DriveHover};
+const GalleryState kPressed{L"pressed", DrivePressed};
+const GalleryState kDisabled{L"disabled", DriveDisabled};
+const GalleryState kChecked{L"checked", DriveChecked};
+const GalleryState kCheckedHover{L"checked hover", DriveCheckedHover};
+const GalleryState kCheckedPressed{L"checked pressed", DriveCheckedPressed};
+const GalleryState kCheckedDisabled{L"checked disabled", DriveCheckedDisabled};
+
+namespace {
+
+// --- display --------------------------------------------------------------
+
+MControl* SetupArea(GallerySite& site) { return site.Create(L"CArea", At(site, 140, 44)); }
+
+void AreaFade(GallerySite& site) { Subject<CArea>(site)->SetTransparent(0, 100, RGB(228, 38, 58)); }
+void AreaFramed(GallerySite& site)
+{
+    Subject<CArea>(site)->SetTransparent(0, 0, RGB(29, 38, 53));
+    Subject<CArea>(site)->SetFrame(1, Gdiplus::Color(0xFF687892), 0);
+}
+
+MControl* SetupText(GallerySite& site)
+{
+    auto* text = static_cast<MText*>(site.Create(L"MText", At(site, 230, 30), L"Polling rate: 1000 Hz"));
+    if (text) {
+        UseFont(text, 15, kText);
+        text->SetAlignment(0, 4);
+    }
+    return text;
+}
+
+void TextMarked(GallerySite& site) { Subject<MText>(site)->SetMarkText(L"1000 Hz", Gdiplus::Color(kAccent), 0); }
+void TextBackground(GallerySite& site) { Subject<MText>(site)->EnableTextBack(1, Gdiplus::Color(0xFF1D2635)); }
+
+// --- push buttons -----------------------------------------------------------
+
+MControl* SetupPushButton(GallerySite& site)
+{
+    auto* button = static_cast<MButton*>(site.Create(L"MButton", At(site, 120, 32), L"Apply"));
+    if (button) {
+        UseFont(button, 14, 0xFFFFFFFF);
+        button->SetImage(L"btn_default.png", 4);
+    }
+    return button;
+}
+
+MControl* SetupImageButton(GallerySite& site)
+{
+    auto* button = static_cast<CImageButton*>(site.Create(L"CImageButton", At(site, 32, 28), L"Minimise"));
+    if (button)
+        button->SetImage(L"btn_sys_min.png", 4);
+    return button;
+}
+
+MControl* SetupTextButton(GallerySite& site)
+{
+    auto* button = static_cast<CTextButton*>(site.Create(L"CTextButton", At(site, 150, 24), L"Restore defaults"));
+    if (button)
+        UseFont(button, 14, 0xFECCCCCC);
+    return button;
+}
+
+MControl* SetupUpgradeButton(GallerySite& site)
+{
+    auto* button = static_cast<UpgradeButton*>(site.Create(L"UpgradeButton", At(site, 130, 32), L"Firmware"));
+    if (button) {
+        UseFont(button, 14, 0xFFFFFFFF);
+        button->SetImage(L"btn_default.png", 4);
+    }
+    return button;
+}
+
+void UpgradeBadge(GallerySite& site)
+{
+    site.MoveAway();
+    Subject<UpgradeButton>(site)->SetUpgradeStatus(1);
+}
+
+MControl* SetupDownloadButton(GallerySite& site)
+{
+    auto* button = static_cast<DownloadButton*>(site.Create(L"DownloadButton", At(site, 130, 32), L"Download"));
+    if (button) {
+        UseFont(button, 14, 0xFFFFFFFF);
+        button->SetImage(L"btn_accent.png", 4);
+    }
+    return button;
+}
+
+void DownloadProgress(GallerySite& site)
+{
+    site.MoveAway();
+    Subject<DownloadButton>(site)->SetDownloadProcess(45);
+}
+
+// --- two-state buttons ------------------------------------------------------
+
+MControl* SetupCheckButton(GallerySite& site)
+{
+    auto* check = static_cast<CCheckButton*>(site.Create(L"CCheckButton", At(site, 150, 24), L"Game mode"));
+    if (check) {
+        UseFont(check, 14, kText);
+        check->SetImage(Skins::kCheckBox, Skins::kCheckBoxCells);
+    }
+    return check;
+}
+
+MControl* SetupRadioButton(GallerySite& site)
+{
+    auto* radio = static_cast<CRadioButton*>(site.Create(L"CRadioButton", At(site, 150, 24), L"1000 Hz"));
+    if (radio) {
+        UseFont(radio, 14, kText);
+        radio->SetImage(L"btn_radio.png", 8);
+        radio->SetGroupName(L"polling");
+    }
+    return radio;
+}
+
+MControl* SetupSwitchButton(GallerySite& site)
+{
+    auto* toggle = static_cast<CSwitchButton*>(site.Create(L"CSwitchButton", At(site, 40, 22)));
+    if (toggle)
+        toggle->SetImage(L"btn_switch_on.png", L"btn_switch_off.png", 4);
+    return toggle;
+}
+
+// --- tabs -------------------------------------------------------------------
+
+const int kTabWidth = 110;
+const int kTabHeight = 70;
+
+MControl* SetupTabCtrl(GallerySite& site)
+{
+    const CRect rect = At(site, 290, 3 * (kTabHeight + 1));
+    auto* tabs = static_cast<MTabCtrl*>(site.Create(L"MTabCtrl", rect));
+    if (!tabs)
+        return nullptr;
+    tabs->SetTabType(TAB_TYPE_VERTICAL);
+    tabs->SetTabCtrlWidth(kTabWidth);
+    tabs->SetTabCtrlHeight(kTabHeight);
+    tabs->SetFont(Manager::GetFontName(), 13, Gdiplus::FontStyleRegular);
+    const wchar_t* names[] = {L"Keys", L"Lighting", L"Macros"};
+    const wchar_t* skins[] = {L"tab_keys.png", L"tab_lighting.png", L"tab_macro.png"};
+    const CRect pageRect(rect.left + kTabWidth + 12, rect.top, rect.right, rect.bottom);
+    for (int i = 0; i < 3; ++i) {
+        auto* page = static_cast<MPanel*>(tabs->CreatePanel(L"MTabLayout", 20 + i, pageRect));
+        if (!page)
+            return nullptr;
+        auto* title = static_cast<MText*>(page->CreateControl(L"MText", 30 + i,
+            CRect(pageRect.left + 10, pageRect.top + 10, pageRect.right - 10, pageRect.top + 40), names[i], 1, 1));
+        if (title)
+            UseFont(title, 18, kText, Gdiplus::FontStyleBold);
+        tabs->InsertItem(20 + i, names[i], skins[i], page, 4, kTabWidth);
+    }
+    tabs->SetSelectItem(0);
+    site.SetTarget(tabs->GetItemInfo(1)->rect.CenterPoint());
+    site.SetAlternate(tabs->GetItemInfo(2)->rect.CenterPoint());
+    return tabs;
+}
+
+void TabSelected(GallerySite& site)
+{
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
+MControl* SetupTabLayout(GallerySite& site)
+{
+    const CRect rect = At(site, 260, 80);
+    auto* page = static_cast<MPanel*>(site.Create(L"MTabLayout", rect));
+    if (!page)
+        return nullptr;
+    auto* caption = static_cast<MText*>(site.CreateIn(page, L"MText",
+        CRect(rect.left + 10, rect.top + 8, rect.right - 10, rect.top + 32), L"A page of a tab control"));
+    if (caption)
+        UseFont(caption, 14, demo::kTextDimColor);
+    auto* button = static_cast<MButton*>(site.CreateIn(page, L"MButton",
+        CRect(rect.left + 10, rect.top + 40, rect.left + 130, rect.top + 72), L"Record new"));
+    if (button) {
+        UseFont(button, 14, 0xFFFFFFFF);
+        button->SetImage(L"btn_default.png", 4);
+        site.SetTarget(button->GetRect().CenterPoint());
+    }
+    return page;
+}
+
+// --- containers and scroll bars ---------------------------------------------
+
+MControl* SetupScrollingList(GallerySite& site)
+{
+    const CRect rect = At(site, 260, 150);
+    auto* list = static_cast<demo::ScrollingList*>(site.Create(L"DemoScrollList", rect));
+    if (!list)
+        return nullptr;
+    const int rowHeight = 30;
+    const wchar_t* rows[] = {L"F1   Play / pause", L"F2   Previous track", L"F3   Next track", L"F4   Volume down",
+                             L"F5   Volume up",    L"F6   Mute",           L"F7   Calculator", L"F8   E-mail"};
+    int y = rect.top;
+    for (const wchar_t* row : rows) {
+        auto* label = static_cast<MText*>(
+            site.CreateIn(list, L"MText", CRect(rect.left + 8, y, rect.right - 16, y + rowHeight), row));
+        if (label) {
+            UseFont(label, 14, kText);
+            label->SetAlignment(0, 4);
+            label->SetRresponse(0); // the wheel goes to the list
+        }
+        auto* line = static_cast<CArea*>(
+            site.CreateIn(list, L"CArea", CRect(rect.left, y + rowHeight - 1, rect.right - 12, y + rowHeight)));
+        if (line)
+            line->SetTransparent(0, 0, demo::kLineColor);
+        y += rowHeight;
+    }
+    list->SetContentHeight(rowHeight * 8, rowHeight);
+    CRect region = rect;
+    region.InflateRect(14, 14);
+    site.SetRegion(region);
+    site.SetTarget(CPoint(rect.left + 60, rect.top + 40));
+    return list;
+}
+
+void ListScrolled(GallerySite& site) { site.Wheel(site.Target(), 3); }
+
+MControl* SetupScrollArea(GallerySite& site, bool vertical)
+{
+    const CRect rect = vertical ? At(site, 120, 190) : At(site, 210, 80);
+    GalleryScrollArea* area = GalleryScrollArea::CreateIn(site, rect);
+    if (!area)
+        return nullptr;
+    area->SetContentSize(vertical ? 0 : 1000, vertical ? 700 : 0);
+    MScroll* bar = vertical ? static_cast<MScroll*>(area->GetScrollVertical())
+                            : static_cast<MScroll*>(area->GetScrollHorizontal());
+    if (!bar || !bar->IsVisible())
+        return nullptr;
+    const CRect thumb = bar->GetThumbRect();
+    site.SetTarget(thumb.CenterPoint());
+    CPoint end = thumb.CenterPoint();
+    (vertical ? end.y : end.x) += 70;
+    site.SetAlternate(end);
+    return bar;
+}
+
+MControl* SetupScrollVertical(GallerySite& site) { return SetupScrollArea(site, true); }
+MControl* SetupScrollHorizontal(GallerySite& site) { return SetupScrollArea(site, false); }
+
+void ThumbDragging(GallerySite& site)
+{
+    site.Press(site.Target());
+    site.MoveTo(site.Alternate(), MK_LBUTTON);
+}
+
+void ThumbDragged(GallerySite& site)
+{
+    ThumbDragging(site);
+    site.Release(site.Alternate());
+    site.MoveAway();
+}
+
+// --- the rows ---------------------------------------------------------------
+
+const std::vector<GalleryEntry> kEntries = {
+    {L"CArea", "display", SetupArea,
+     {{L"default (80 %)", DriveNormal}, {L"fade 0 to 100 %", AreaFade}, {L"opaque with frame", AreaFramed}},
+     L"A coloured rectangle: translucent with a top-to-bottom fade, or opaque with a one-pixel frame."},
+    {L"MText", "display", SetupText,
+     {{L"plain", DriveNormal}, {L"marked part", TextMarked}, {L"text background", TextBackground}},
+     L"A text label with alignment, an optional icon, shadow, background and a highlighted part."},
+    {L"MButton", "push", SetupPushButton, {kNormal, kHover, kPressed, kDisabled},
+     L"A push button whose four-state skin strip is stretched to any size as a nine-grid, with a centred caption."},
+    {L"CImageButton", "push", SetupImageButton, {kNormal, kHover, kPressed, kDisabled},
+     L"A push button drawn from its skin cells at their natural size, with an optional icon and balloon tip."},
+    {L"CTextButton", "push", SetupTextButton, {kNormal, kHover, kPressed, kDisabled},
+     L"A caption-only button whose text colour follows its state."},
+    {L"UpgradeButton", "status", SetupUpgradeButton,
+     {kNormal, kHover, kPressed, kDisabled, {L"upgrade badge", UpgradeBadge}},
+     L"A push button that carries a red badge while an upgrade status is set."},
+    {L"DownloadButton", "status", SetupDownloadButton,
+     {kNormal, kHover, kPressed, kDisabled, {L"progress 45 %", DownloadProgress}},
+     L"A push button that turns into a progress bar while a download progress above 0 is set."},
+    {L"CCheckButton", "toggle", SetupCheckButton,
+     {kNormal, kHover, kPressed, kDisabled, kChecked, kCheckedHover, kCheckedPressed, kCheckedDisabled},
+     L"A check box: a glyph from an eight-cell strip and the caption beside it; each click toggles it."},
+    {L"CRadioButton", "toggle", SetupRadioButton,
+     {kNormal, kHover, kPressed, kDisabled, kChecked, kCheckedHover, kCheckedPressed, kCheckedDisabled},
+     L"A radio button; a click checks it and clears the others of its group in the same parent."},
+    {L"CSwitchButton", "toggle", SetupSwitchButton,
+     {{L"off", DriveNormal}, {L"off hover", DriveHover}, {L"off disabled", DriveDisabled},
+      {L"on", DriveChecked}, {L"on hover", DriveCheckedHover}, {L"on disabled", DriveCheckedDisabled}},
+     L"An on/off switch drawn from two four-cell strips, one for on and one for off."},
+    {L"MTabCtrl", "tabs", SetupTabCtrl,
+     {{L"first tab selected", DriveNormal}, {L"second tab hovered", DriveHover},
+      {L"third tab selected", TabSelected}},
+     L"A row or column of skinned tabs, each owning a page; selecting a tab shows its page."},
+    {L"MTabLayout", "tabs", SetupTabLayout, {{L"normal", DriveNormal}, {L"child hovered", DriveHover}},
+     L"The page of a tab control: a container that draws nothing itself and takes the mouse only on its children."},
+    {L"DemoScrollList", "containers", SetupScrollingList,
+     {{L"top", DriveNormal}, {L"scrolled 3 notches", ListScrolled}},
+     L"The demo's scrolling list: an MPanel whose rows are taller than itself, with its vertical bar."},
+    {L"CScrollVertical", "scroll", SetupScrollVertical,
+     {{L"normal", DriveNormal}, {L"thumb hover", DriveHover}, {L"dragged down", ThumbDragged}},
+     L"The vertical bar a container owns (child 1); drawn from four columns of img_scroll_v.png."},
+    {L"CScrollHorizontal", "scroll", SetupScrollHorizontal,
+     {{L"normal", DriveNormal}, {L"thumb hover", DriveHover}, {L"dragging", ThumbDragging},
+      {L"dragged right", ThumbDragged}},
+     L"The horizontal bar a container owns (child 2); drawn from four rows of img_scroll_h.png."},
+};
+
+} // namespace
+
+const std::vector<GalleryEntry>& GalleryEntries() { return kEntries; }
+
+const GalleryEntry* FindGalleryEntry(const wchar_t* className)
+{
+    if (!className)
+        return nullptr;
+    for (const GalleryEntry& entry : kEntries)
+        if (std::wstring(entry.className) == className)
+            return &entry;
+    return nullptr;
+}
+
+void RegisterGalleryClasses() { demo::ScrollingList::Register(); }
+
+} // namespace gallery

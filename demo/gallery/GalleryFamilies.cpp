@@ -1,0 +1,132 @@
+// The prose of the reference page, one row per family of controls. The
+// generated parts of each section (pictures, factory tables, states, skin
+// layouts) come from the entries and the library; this is what cannot.
+#include "Gallery.h"
+#include <cstring>
+
+namespace gallery {
+
+namespace {
+
+const std::vector<GalleryFamily> kFamilies = {
+    {"display", "Text and areas",
+     "Passive controls that show text or colour and send no notifications. `MText` is created disabled, so it never "
+     "takes the pointer; `CArea` draws a translucent fade or an opaque framed fill and is the usual separator line "
+     "(a one-pixel-high area). `CTextArea` (an opaque area with centred text) is constructed directly, not by the "
+     "factory, and is not shown here.",
+     R"(auto* label = static_cast<MText*>(CreateControl(L"MText", 10, CRect(20, 20, 260, 46),
+                                                   L"Polling rate: 1000 Hz", 1, 1));   // text, visible
+label->SetFont(Manager::GetFontName(), 15, Gdiplus::FontStyleRegular);
+label->SetAlignment(0, 4);                          // near, vertically centred
+label->SetMarkText(L"1000 Hz", Gdiplus::Color(0xFFE4263A), 0);
+
+auto* line = static_cast<CArea*>(CreateControl(L"CArea", 11, CRect(20, 50, 260, 51), nullptr, 1, 1));
+line->SetTransparent(0, 0, RGB(30, 39, 53));        // opaque fill)",
+     ""},
+    {"push", "Push buttons",
+     "Skinned buttons with the four states normal, hover, pressed and disabled. Each renders its four states once "
+     "into its render cache and copies the cell of the current state on every paint, so hovering costs one copy. "
+     "`MButton` stretches a four-cell strip to its size as a nine-grid (border `SetFrameSize`, 10 pixels); "
+     "`CImageButton` draws the cells at their natural size and can carry an icon (`SetIconImage`) and a balloon "
+     "tip with its caption (`SetAlrBladderMode`); `CTextButton` has no skin and changes its text colour "
+     "(`SetTextButtonColor`).",
+     R"(auto* apply = static_cast<MButton*>(CreateControl(L"MButton", 20, CRect(760, 558, 880, 590),
+                                                   L"Apply", 1, 1));                  // caption, visible, enabled
+apply->SetFont(Manager::GetFontName(), 14, Gdiplus::FontStyleBold);
+apply->SetTextColor(Gdiplus::Color(0xFFFFFFFF));
+apply->SetImage(L"btn_accent.png", 4);              // normal, hover, pressed, disabled
+
+// In OnMessage(id, code, wParam, lParam): code 2 from id 20 is the click.)",
+     "| 1 | 0 | 0 | the left button went down on the enabled button |\n"
+     "| 2 | 0 | 0 | the left button came up on the button after going down on it: a click |\n"},
+    {"status", "Download and upgrade buttons",
+     "Push buttons with one piece of status each, created by the container's factory only (`MPanel::CreateControl`, "
+     "for example on a tab page). `UpgradeButton::SetUpgradeStatus(n)` shows a red badge reading \"1\" while `n` is "
+     "not 0; `DownloadButton::SetDownloadProcess(p)` turns the button into a progress bar while `p` is above 0: "
+     "cell 0 of the skin is the track, cell 1 the fill, and the percentage replaces the caption. Both still send "
+     "their codes while the badge or the progress shows.",
+     R"(auto* get = static_cast<DownloadButton*>(page->CreateControl(L"DownloadButton", 30,
+                                                            CRect(20, 20, 150, 52), L"Download", 1, 1));
+get->SetImage(L"btn_accent.png", 4);
+get->SetDownloadProcess(45);                        // shows 45 %; 0 shows the button again)",
+     "| 1 | 0 | 0 | the left button went down on the enabled button |\n"
+     "| 2 | 0 | 0 | a click, also while the badge or the progress is shown |\n"},
+    {"toggle", "Check, radio and switch buttons",
+     "Two-state buttons that take part in Tab traversal. Check and radio buttons draw a glyph from an eight-cell "
+     "strip (the four button states unchecked, then checked) and the caption beside it; radio buttons of one parent "
+     "with the same group name (`SetGroupName`) clear each other. `SetCheck` changes the check without a "
+     "notification. The switch has no caption and draws one of two four-cell strips, for on and for off. After a "
+     "button-down on a checked box, or `SetControlFocus(1)`, space toggles it; focus has no look of its own.",
+     R"(auto* mode = static_cast<CCheckButton*>(CreateControl(L"CCheckButton", 40, CRect(20, 20, 220, 44),
+                                                       L"Game mode", 1, 1));
+mode->SetImage(Skins::kCheckBox, Skins::kCheckBoxCells);
+mode->SetCheck(1);
+
+auto* rate = static_cast<CRadioButton*>(CreateControl(L"CRadioButton", 41, CRect(20, 50, 220, 74),
+                                                      L"1000 Hz", 1, 1));
+rate->SetImage(L"btn_radio.png", 8);
+rate->SetGroupName(L"polling");
+
+auto* sync = static_cast<CSwitchButton*>(CreateControl(L"CSwitchButton", 42, CRect(20, 80, 60, 102),
+                                                       nullptr, 1, 1));   // no caption
+sync->SetImage(L"btn_switch_on.png", L"btn_switch_off.png", 4);)",
+     "| 2 | 0 | 0 | check box: a click toggled the check; radio: a click checked it (also when it was checked) |\n"
+     "| 2 | 0 | the new check | switch: a click toggled it |\n"
+     "| 7 | 0 | the check after the key | check and radio: the hot key, or space while focus is shown |\n"},
+    {"tabs", "Tab control and pages",
+     "`MTabCtrl` shows a row (`TAB_TYPE_HORIZONTAL`) or a column (`TAB_TYPE_VERTICAL`) of skinned tabs and owns one "
+     "page per tab; selecting a tab shows its page and hides the others, optionally with a slide "
+     "(`EnableAnimateChangeTab`). A row draws each tab's icon only; a column draws the icon and the tab's text under "
+     "it. Pages are `MTabLayout` containers made with `CreatePanel`; they draw nothing themselves and take the mouse "
+     "only where they have children. Notifications of the pages' children reach the tab control's parent "
+     "unchanged.",
+     R"(auto* tabs = static_cast<MTabCtrl*>(CreateControl(L"MTabCtrl", 50, CRect(0, 72, 884, 540), nullptr, 1, 1));
+tabs->SetTabType(TAB_TYPE_VERTICAL);
+tabs->SetTabCtrlWidth(147);
+tabs->SetTabCtrlHeight(84);
+auto* page = static_cast<MPanel*>(tabs->CreatePanel(L"MTabLayout", 200, CRect(164, 76, 884, 540)));
+page->CreateControl(L"MButton", 201, CRect(184, 160, 304, 192), L"Record", 1, 1);
+tabs->InsertItem(200, L"Keys", L"tab_keys.png", page, 4, 147);   // 4 cells, tab width
+tabs->SetSelectItem(0);)",
+     "| 2 | the new selected index | 0 | the selection changed (by a click or `SetSelectItem`), before the pages "
+     "switch |\n"},
+    {"containers", "Containers",
+     "`MPanel` is the windowless container: it owns children, creates them with its own factory "
+     "(`MPanel::CreateControl`, which also knows `UpgradeButton` and `DownloadButton`), passes input and drawing "
+     "on to them and can present content larger than itself with its two scroll bars (children 1 and 2). A plain "
+     "panel draws nothing of its own; a scrolling container draws its shifted content and its bars. The demo's "
+     "`DemoScrollList` is such a container, registered by the host program with `RegisterControlClass`.",
+     R"(demo::ScrollingList::Register();   // RegisterControlClass(L"DemoScrollList", its creator)
+auto* list = static_cast<demo::ScrollingList*>(CreateControl(L"DemoScrollList", 60, CRect(184, 160, 904, 528),
+                                                             nullptr, 1, 1));
+list->CreateControl(L"MText", 61, CRect(192, 160, 320, 204), L"F1", 1, 1);   // rows in content coordinates
+list->SetContentHeight(16 * 44, 44);                                        // the wheel moves one row)",
+     "| any | as sent | as sent | a plain panel passes its children's notifications to its parent unchanged |\n"},
+    {"scroll", "Scroll bars",
+     "The skinned bars that containers own: `MPanel` creates a `CScrollVertical` (child 1) and a "
+     "`CScrollHorizontal` (child 2), 7 pixels thick along its right and bottom edges. A bar is active only while its "
+     "page is smaller than its range; the thumb is never shorter than 100 pixels on a bar longer than 150. Dragging "
+     "the thumb or clicking the track beside it reports the new position; the wheel is turned into rows by the "
+     "container. The bars are not in the factories' tables.",
+     R"(panel->SetVirtualHeight(700);          // content taller than the panel
+panel->SetControlRect(panel->GetRect()); // lays the bars out; the vertical one shows
+MScroll* bar = panel->GetScrollVertical();
+bar->SetScrollSize(0, 30);               // derived page, 30 per wheel row)",
+     "| 8 | the new position | 0 | the thumb moved by a drag step or by a click on the track |\n"},
+};
+
+} // namespace
+
+const std::vector<GalleryFamily>& GalleryFamilies() { return kFamilies; }
+
+const GalleryFamily* FindGalleryFamily(const char* key)
+{
+    if (!key)
+        return nullptr;
+    for (const GalleryFamily& family : kFamilies)
+        if (std::strcmp(family.key, key) == 0)
+            return &family;
+    return nullptr;
+}
+
+} // namespace gallery
