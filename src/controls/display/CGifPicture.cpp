@@ -1,0 +1,135 @@
+#include "SarvUI/controls/display/CGifPicture.h"
+#include <vector>
+#include "PicturePaint.h"
+#include "SarvUI/host/PaintManager.h"
+
+namespace SarvUI {
+
+namespace {
+// The platform's time frame dimension, in which an animation's frames lie.
+const GUID kTimeDimension = {0x6aedbd6d, 0x3fb5, 0x418a, {0x83, 0xa6, 0x7f, 0x45, 0x22, 0x9d, 0xc8, 0x72}};
+const int kCacheCells = 4;    // cell count the animation is cached with
+const int kTicksPerFrame = 5; // a frame lasts five ticks
+} // namespace
+
+CGifPicture::CGifPicture(MObject* parent, unsigned id, CRect rect, int visible, int enabled)
+    : MControlFont(parent, id, rect, L"", visible, enabled, 1), m_nFrameCount(0), m_nStepFrame(0),
+      m_guidDimension(kTimeDimension), m_nCurrentFrame(0), m_bMouseMoveActive(false), m_nTickCount(0)
+{
+    m_bRun = 0;
+    m_bRunTimer = 1;
+    m_nImageCount = 1;
+}
+
+// The animation belongs to the host's cache.
+CGifPicture::~CGifPicture() { m_pImage = nullptr; }
+
+// --- image -------------------------------------------------------------------
+
+int CGifPicture::SetImage(const wchar_t* file, int)
+{
+    if (!m_pManager || !file || !*file)
+        return 0;
+    ImgResInfo* record = m_pManager->AddImgResInfo(file, kCacheCells);
+    if (!record || !record->image)
+        return 0;
+    TakeImage(*record, kCacheCells);
+    OnSetImage(m_pImage);
+    return m_pImage ? 1 : 0;
+}
+
+void CGifPicture::OnSetImage(Gdiplus::Image* image)
+{
+    m_nCurrentFrame = 0;
+    m_nStepFrame = 0;
+    m_nTickCount = 0;
+    m_nFrameCount = 0;
+    const UINT dimensions = image ? image->GetFrameDimensionsCount() : 0;
+    if (dimensions == 0) {
+        m_pImage = nullptr; // forgotten, not deleted: the cache owns it
+        return;
+    }
+    std::vector<GUID> list(dimensions);
+    if (image->GetFrameDimensionsList(list.data(), dimensions) == Gdiplus::Ok)
+        m_nFrameCount = static_cast<int>(image->GetFrameCount(&list[0]));
+}
+
+void CGifPicture::SelectActiveFrame(int frame)
+{
+    if (m_pImage && IsAnimate() && frame >= 0 && frame < m_nFrameCount)
+        m_pImage->SelectActiveFrame(&m_guidDimension, static_cast<UINT>(frame));
+}
+
+void CGifPicture::ActiveNextFrame()
+{
+    if (!IsAnimate())
+        return;
+    m_nStepFrame = (m_nStepFrame + 1) % m_nFrameCount;
+    SelectActiveFrame(m_nStepFrame);
+}
+
+// --- playing -----------------------------------------------------------------
+
+void CGifPicture::ShowFrame(int frame, int run)
+{
+    const bool changed = frame != m_nCurrentFrame;
+    m_nCurrentFrame = frame;
+    m_bRun = run ? 1 : 0;
+    m_nTickCount = 0;
+    UpdateControl(changed ? 1 : 0);
+}
+
+int CGifPicture::SetRunState(int run, int frame)
+{
+    if (!IsAnimate() || frame < 0 || frame >= m_nFrameCount)
+        return 0;
+    ShowFrame(frame, run);
+    return 1;
+}
+
+int CGifPicture::OnControlTimer()
+{
+    if (!m_bRun || !m_bVisible)
+        return 0;
+    if (++m_nTickCount < kTicksPerFrame)
+        return 0;
+    m_nTickCount = 0;
+    if (m_nCurrentFrame <= m_nFrameCount)
+        m_nCurrentFrame = m_nCurrentFrame + 1 >= m_nFrameCount ? 0 : m_nCurrentFrame + 1;
+    UpdateControl(1);
+    return 0;
+}
+
+// Over the control an animation plays from frame 0; leaving stops it there.
+// A move while it plays lets it play on.
+int CGifPicture::OnControlMouseMove(UINT, CPoint point)
+{
+    if (!m_bEnabled || m_bPressed || !m_bMouseMoveActive)
+        return 0;
+    if (m_rcControl.PtInRect(point)) {
+        if (IsAnimate() && !m_bRun)
+            ShowFrame(0, 1);
+    } else if (m_bRun || m_nCurrentFrame != 0) {
+        ShowFrame(0, 0);
+    }
+    return 0;
+}
+
+// --- painting ----------------------------------------------------------------
+
+void CGifPicture::DrawControl(HDC& dc, CRect)
+{
+    DrawThroughCache(dc, [this](HDC cache, int width, int height) {
+        if (!m_pImage)
+            return;
+        if (IsAnimate() && m_nCurrentFrame < m_nFrameCount)
+            SelectActiveFrame(m_nCurrentFrame);
+        picturepaint::ShowStyle whole;
+        whole.mode = SHOW_MODE_STRETCH;
+        Gdiplus::Graphics graphics(cache);
+        picturepaint::Draw(graphics, m_pImage, picturepaint::ImageWidth(m_pImage), picturepaint::ImageHeight(m_pImage),
+                           width, height, whole);
+    });
+}
+
+} // namespace SarvUI
