@@ -60,6 +60,28 @@ TEST_F(GifPictureTest, FramesAdvanceOnePerFiveTicksAndWrap)
     EXPECT_LE(RgbDistance(Shown(), kFrames[0]), 2);
 }
 
+TEST_F(GifPictureTest, ALongAnimationShowsEveryFrameToo)
+{
+    // More frames than the render cache keeps side by side.
+    std::vector<DWORD> colors;
+    for (int i = 0; i < 70; ++i)
+        colors.push_back(static_cast<DWORD>(((i * 3) << 16) | ((255 - i * 3) << 8) | ((i * 37) % 256)));
+    ASSERT_TRUE(WriteGif(L"anim70.gif", 40, 30, colors));
+    CGifPicture* gif = Make(L"anim70.gif");
+    ASSERT_NE(gif, nullptr);
+    ASSERT_EQ(gif->GetFrameCount(), 70);
+    ManualMTimer timer(dlg);
+    ASSERT_EQ(gif->SetRunState(1, 66), 1);
+    Paint();
+    EXPECT_LE(RgbDistance(Shown(), colors[66]), 2) << std::hex << Shown();
+    for (int frame : {67, 68, 69, 0}) {
+        timer.Tick(5);
+        ::UpdateWindow(hwnd);
+        EXPECT_EQ(gif->GetCurrentFrame(), frame);
+        EXPECT_LE(RgbDistance(Shown(), colors[frame]), 2) << frame << ": " << std::hex << Shown();
+    }
+}
+
 TEST_F(GifPictureTest, EachFrameInvalidatesOnlyThePicture)
 {
     CGifPicture* gif = Make(L"anim8.gif");

@@ -2,6 +2,7 @@
 #include <vector>
 #include "PicturePaint.h"
 #include "SarvUI/host/PaintManager.h"
+#include "SarvUI/render/MRender.h"
 
 namespace SarvUI {
 
@@ -10,11 +11,15 @@ namespace {
 const GUID kTimeDimension = {0x6aedbd6d, 0x3fb5, 0x418a, {0x83, 0xa6, 0x7f, 0x45, 0x22, 0x9d, 0xc8, 0x72}};
 const int kCacheCells = 4;    // cell count the animation is cached with
 const int kTicksPerFrame = 5; // a frame lasts five ticks
+// Animations up to this size keep every frame in the render cache, so that
+// a new frame is a copy rather than a decode.
+const int kMaxCachedFrames = 64;
+const long long kMaxCachedPixels = 4 * 1024 * 1024;
 } // namespace
 
 CGifPicture::CGifPicture(MObject* parent, unsigned id, CRect rect, int visible, int enabled)
     : MControlFont(parent, id, rect, L"", visible, enabled, 1), m_nFrameCount(0), m_nStepFrame(0),
-      m_guidDimension(kTimeDimension), m_nCurrentFrame(0), m_bMouseMoveActive(false), m_nTickCount(0)
+      m_guidDimension(kTimeDimension), m_nCurrentFrame(0), m_bMouseMoveActive(false), m_nTickCount(0), m_nCachedFrames(0)
 {
     m_bRun = 0;
     m_bRunTimer = 1;
@@ -43,6 +48,7 @@ void CGifPicture::OnSetImage(Gdiplus::Image* image)
     m_nCurrentFrame = 0;
     m_nStepFrame = 0;
     m_nTickCount = 0;
+    m_nCachedFrames = 0;
     m_nFrameCount = 0;
     const UINT dimensions = image ? image->GetFrameDimensionsCount() : 0;
     if (dimensions == 0) {
@@ -76,8 +82,10 @@ void CGifPicture::ShowFrame(int frame, int run)
     m_nCurrentFrame = frame;
     m_bRun = run ? 1 : 0;
     m_nTickCount = 0;
-    UpdateControl(changed ? 1 : 0);
+    UpdateControl(changed ? FrameChangeUpdate() : 0);
 }
+
+int CGifPicture::FrameChangeUpdate() const { return m_nCachedFrames > 0 ? 0 : 1; }
 
 int CGifPicture::SetRunState(int run, int frame)
 {
@@ -96,7 +104,7 @@ int CGifPicture::OnControlTimer()
     m_nTickCount = 0;
     if (m_nCurrentFrame <= m_nFrameCount)
         m_nCurrentFrame = m_nCurrentFrame + 1 >= m_nFrameCount ? 0 : m_nCurrentFrame + 1;
-    UpdateControl(1);
+    UpdateControl(FrameChangeUpdate());
     return 0;
 }
 
@@ -117,19 +125,52 @@ int CGifPicture::OnControlMouseMove(UINT, CPoint point)
 
 // --- painting ----------------------------------------------------------------
 
+int CGifPicture::FramesToCache(int width, int height) const
+{
+    if (!m_pImage || !IsAnimate() || m_nFrameCount > kMaxCachedFrames)
+        return 1;
+    const long long pixels = static_cast<long long>(width) * height * m_nFrameCount;
+    return pixels <= kMaxCachedPixels ? m_nFrameCount : 1;
+}
+
+// The whole image stretched over cell index of the cache, showing frame.
+void CGifPicture::RenderFrame(HDC cache, int cell, int frame, int width, int height)
+{
+    if (!m_pImage)
+        return;
+    if (IsAnimate() && frame < m_nFrameCount)
+        SelectActiveFrame(frame);
+    picturepaint::ShowStyle whole;
+    whole.mode = SHOW_MODE_STRETCH;
+    Gdiplus::Graphics graphics(cache);
+    graphics.TranslateTransform(static_cast<Gdiplus::REAL>(cell * width), 0);
+    picturepaint::Draw(graphics, m_pImage, picturepaint::ImageWidth(m_pImage), picturepaint::ImageHeight(m_pImage),
+                       width, height, whole);
+}
+
+// The cache holds every frame side by side when the animation is small
+// enough, else only the current one; the paint copies the current frame out.
 void CGifPicture::DrawControl(HDC& dc, CRect)
 {
-    DrawThroughCache(dc, [this](HDC cache, int width, int height) {
-        if (!m_pImage)
+    const int width = m_rcControl.Width();
+    const int height = m_rcControl.Height();
+    if (width <= 0 || height <= 0)
+        return;
+    if (!m_bUpdate) {
+        const int cells = FramesToCache(width, height);
+        UpdateMemDC(dc, width * cells, height);
+        if (!m_hMemDC)
             return;
-        if (IsAnimate() && m_nCurrentFrame < m_nFrameCount)
-            SelectActiveFrame(m_nCurrentFrame);
-        picturepaint::ShowStyle whole;
-        whole.mode = SHOW_MODE_STRETCH;
-        Gdiplus::Graphics graphics(cache);
-        picturepaint::Draw(graphics, m_pImage, picturepaint::ImageWidth(m_pImage), picturepaint::ImageHeight(m_pImage),
-                           width, height, whole);
-    });
+        for (int cell = 0; cell < cells; ++cell) {
+            MRender::BitBlt(m_hMemDC, cell * width, 0, width, height, dc, m_rcControl.left, m_rcControl.top);
+            RenderFrame(m_hMemDC, cell, cells > 1 ? cell : m_nCurrentFrame, width, height);
+        }
+        m_nCachedFrames = cells > 1 ? cells : 0;
+    }
+    if (!m_hMemDC)
+        return;
+    const int cell = m_nCachedFrames > 0 && m_nCurrentFrame < m_nCachedFrames ? m_nCurrentFrame : 0;
+    MRender::BitBlt(dc, m_rcControl.left, m_rcControl.top, width, height, m_hMemDC, cell * width, 0);
 }
 
 } // namespace SarvUI

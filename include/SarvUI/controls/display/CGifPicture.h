@@ -37,6 +37,11 @@ protected:
     int IsAnimate() const { return m_nFrameCount > 1; }
     // Shows frame; repaints with a rebuilt cache when it changed.
     void ShowFrame(int frame, int run);
+    // How a changed frame is repainted: from the cache when it holds every
+    // frame (0), else with the cache rebuilt (1).
+    int FrameChangeUpdate() const;
+    int FramesToCache(int width, int height) const;
+    void RenderFrame(HDC cache, int cell, int frame, int width, int height);
 
     int m_nFrameCount;
     int m_nStepFrame;
@@ -44,6 +49,7 @@ protected:
     int m_nCurrentFrame;
     bool m_bMouseMoveActive;
     int m_nTickCount;
+    int m_nCachedFrames; // frames side by side in the render cache; 0: only the current one
 };
 
 } // namespace SarvUI
