@@ -139,6 +139,7 @@ TEST_F(GifPictureTest, SetImageReportsWhetherAnImageWasTakenAndNeverDeletesIt)
     Gdiplus::Image* shared = other->GetImage();
     ASSERT_EQ(gif->GetImage(), shared);
     host().RemoveControl(gif);
+    EXPECT_EQ(host().DeleteOnduTimer(gif), 0); // it left the host's timer list
     EXPECT_EQ(shared->GetWidth(), 40u);
     EXPECT_EQ(shared->GetFrameDimensionsCount(), 1u);
     other->SetRunState(0, 2);
