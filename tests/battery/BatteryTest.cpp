@@ -125,6 +125,8 @@ TEST_F(BatteryTest, FailedLoadsReleaseTheOldPicturesAndSayso)
     EXPECT_EQ(battery->GetChargingIconSize(), CSize(0, 0));
     EXPECT_EQ(battery->SetBatteryIcon(nullptr, L""), 0);
     EXPECT_EQ(battery->GetFillSize(), CSize(0, 0));
+    ASSERT_TRUE(WriteJunk(L"bat_junk.png"));
+    EXPECT_EQ(battery->SetImage(L"bat_junk.png", 1), 0);
     EXPECT_EQ(battery->SetImage(L"no_such_outline.png", 1), 0);
     EXPECT_EQ(battery->GetOutlineSize(), CSize(0, 0));
     battery->SetBatteryInfo(70, 1);

@@ -1,5 +1,7 @@
 // CDeviceCtrl: rows ordered by state, hover and press through real mouse
 // messages, the current device, and the counts.
+#include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 #include "AnimationKit.h"
 #include "DisplayFixture.h"
@@ -158,6 +160,43 @@ TEST_F(DeviceListTest, StatesCountsAndTheCurrentDeviceFollowTheHost)
     EXPECT_FALSE(list->GetDevice(0, item));
     EXPECT_FALSE(list->GetDevice(-1, item));
     Paint();
+}
+
+} // namespace
+
+namespace {
+
+// The host program may change the list from a thread of its own while the
+// window paints it.
+TEST_F(DeviceListTest, AnotherThreadMayChangeTheListWhileItIsPainted)
+{
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int i = 0; i <= 400; ++i) {
+            list->SetDeviceState(10 + 10 * (i % 3), 1 + i % 2);
+            if (i % 50 == 49) {
+                list->ClearList();
+                list->AddDevice(L"Keyboard", 0, 0, 10, false);
+                list->AddDevice(L"Mouse", 0, 0, 20, true);
+                list->AddDevice(L"Headset", 0, 0, 30, false);
+            }
+        }
+        done = true;
+    });
+    int paints = 0;
+    while (!done || paints < 5) {
+        Paint();
+        ++paints;
+    }
+    worker.join();
+    // The list was made afresh at i = 399; then the mouse connected.
+    EXPECT_EQ(list->GetConnectCount(), 1);
+    EXPECT_EQ(list->GetDeviceCount(), 3);
+    EXPECT_EQ(list->GetCurDeviceType(), 20);
+    Paint();
+    DeviceItem item;
+    ASSERT_TRUE(list->GetDevice(1, item));
+    EXPECT_EQ(item.rowRect, CRect(0, 0, 200, 38));
 }
 
 } // namespace

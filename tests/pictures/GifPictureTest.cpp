@@ -128,6 +128,8 @@ TEST_F(GifPictureTest, SetImageReportsWhetherAnImageWasTakenAndNeverDeletesIt)
     EXPECT_EQ(gif->SetImage(L"anim8.gif", 1), 1);
     EXPECT_EQ(gif->GetImageCount(), 4); // cached with four cells whatever the count
     EXPECT_EQ(gif->SetImage(L"no_such.gif", 1), 0);
+    ASSERT_TRUE(WriteJunk(L"junk.gif"));
+    EXPECT_EQ(gif->SetImage(L"junk.gif", 1), 0);
     EXPECT_EQ(gif->SetImage(nullptr, 1), 0);
     auto* loose = new CGifPicture(&dlg, 42, rect, 1, 1);
     EXPECT_EQ(loose->SetImage(L"anim8.gif", 1), 0); // no host

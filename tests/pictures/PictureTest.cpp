@@ -163,7 +163,8 @@ TEST_F(PictureTest, AFailedLoadLeavesNoPictureAndBadCountsAreOneCell)
     Paint();
     ExpectProbes(rect, {{50, 30, 0xFF0000}}, "loaded");
 
-    for (const wchar_t* bad : {L"no_such_picture.png", L"", static_cast<const wchar_t*>(nullptr)}) {
+    ASSERT_TRUE(WriteJunk(L"pic_junk.png"));
+    for (const wchar_t* bad : {L"no_such_picture.png", L"pic_junk.png", L"", static_cast<const wchar_t*>(nullptr)}) {
         ASSERT_EQ(pic->SetImage(L"pic_solid.png", 1), 1);
         EXPECT_EQ(pic->SetImage(bad, 1), 0);
         EXPECT_EQ(pic->GetImage(), nullptr);

@@ -118,6 +118,19 @@ inline bool WriteGif(const wchar_t* name, int width, int height, const std::vect
     return ok && written == out.size();
 }
 
+// Writes skins\theme1\name with bytes that are no image.
+inline bool WriteJunk(const wchar_t* name)
+{
+    HANDLE file = ::CreateFileW(SkinPath(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const char junk[] = "GIF89a this is not a picture \x89PNG";
+    DWORD written = 0;
+    BOOL ok = ::WriteFile(file, junk, sizeof(junk), &written, nullptr);
+    ::CloseHandle(file);
+    return ok && written == sizeof(junk);
+}
+
 // The host's multimedia timer, started with a period long enough never to
 // tick by itself during a test; Tick delivers ticks through the window as
 // the timer does.
