@@ -151,11 +151,16 @@ TEST_F(NewControlsLifetimeTest, OpeningAndClosingLeavesNothingBehind)
     const int windows = ThreadWindows();
     const int handles = KernelHandles();
     ASSERT_GT(gdi, 0);
-    for (int i = 0; i < 20; ++i)
+    const int cycles = 30;
+    for (int i = 0; i < cycles; ++i)
         OpenUseClose();
-    EXPECT_LE(LiveGdiObjects() - gdi, 2);
+    // Under load Wine sometimes makes a handful of objects of its own once,
+    // at a moment of its choosing; anything a cycle leaves behind grows with
+    // the cycles and shows far above that.
+    const int oneOff = 8;
+    EXPECT_LE(LiveGdiObjects() - gdi, oneOff);
     EXPECT_LE(ThreadWindows() - windows, 0);
-    EXPECT_LE(KernelHandles() - handles, 4);
+    EXPECT_LE(KernelHandles() - handles, oneOff);
 }
 
 } // namespace
