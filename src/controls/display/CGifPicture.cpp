@@ -14,7 +14,8 @@ const int kTicksPerFrame = 5; // a frame lasts five ticks
 // Animations up to this size keep every frame in the render cache, so that
 // a new frame is a copy rather than a decode.
 const int kMaxCachedFrames = 64;
-const long long kMaxCachedPixels = 4 * 1024 * 1024;
+const long long kMaxCachedPixels = 1024 * 1024; // 4 MB of cache
+const long long kMaxCacheWidth = 16384;
 } // namespace
 
 CGifPicture::CGifPicture(MObject* parent, unsigned id, CRect rect, int visible, int enabled)
@@ -129,8 +130,8 @@ int CGifPicture::FramesToCache(int width, int height) const
 {
     if (!m_pImage || !IsAnimate() || m_nFrameCount > kMaxCachedFrames)
         return 1;
-    const long long pixels = static_cast<long long>(width) * height * m_nFrameCount;
-    return pixels <= kMaxCachedPixels ? m_nFrameCount : 1;
+    const long long stripWidth = static_cast<long long>(width) * m_nFrameCount;
+    return stripWidth * height <= kMaxCachedPixels && stripWidth <= kMaxCacheWidth ? m_nFrameCount : 1;
 }
 
 // The whole image stretched over cell index of the cache, showing frame.
