@@ -171,6 +171,14 @@ TEST_F(PictureTest, AFailedLoadLeavesNoPictureAndBadCountsAreOneCell)
         ::UpdateWindow(hwnd);
         ExpectProbes(rect, {{50, 30, 0x00005A}}, "after a failed load");
     }
+    // More cells than pixels: cells of no width draw nothing in any mode.
+    ASSERT_EQ(pic->SetImage(L"pic_solid.png", 100), 1);
+    EXPECT_EQ(pic->GetImageSize(), CSize(0, 20));
+    for (enumShowMode mode : {SHOW_MODE_TILE, SHOW_MODE_NORMAL, SHOW_MODE_FRAME, SHOW_MODE_STRETCH}) {
+        pic->SetShowMode(mode, 4);
+        ::UpdateWindow(hwnd);
+        ExpectProbes(rect, {{50, 30, 0x00005A}}, "cells of no width");
+    }
     EXPECT_EQ(pic->SetImage(9999u, CString(L"PNG"), 1), 0);
     EXPECT_EQ(pic->SetImage(9999u, CString(), 1), 0);
 }
