@@ -22,5 +22,7 @@ void RunCreationBench(Context& context);
 void RunRoutingBench(Context& context);
 // GDI and USER objects and memory per control.
 void RunResourceBench(Context& context);
+// One frame of an animated GIF picture and of a running progress bar.
+void RunAnimationBench(Context& context);
 
 } // namespace sarvbench

@@ -22,6 +22,7 @@ enum ControlId : unsigned {
     kIdPageKeys,
     kIdPageMacros,
     kIdPageSettings,
+    kIdPageDevices,
 
     // Performance page.
     kIdPollingFirst = 300, // four radio buttons
@@ -64,6 +65,15 @@ enum ControlId : unsigned {
     kIdLockFn,
     kIdSaveOnDevice,
     kIdChannelFirst = 720, // two radio buttons
+
+    // Devices page.
+    kIdDeviceList = 800,
+    kIdBatteryMouse,
+    kIdBatteryHeadset,
+    kIdDpiSlider,
+    kIdBacklightLevel,
+    kIdSyncAnimation,
+    kIdSyncProgress,
 
     // Lines and labels that nothing refers to.
     kIdDecoration = 900,

@@ -1,4 +1,5 @@
 #include "DemoPages.h"
+#include "DemoDevice.h"
 #include "DemoIds.h"
 #include "ScrollingList.h"
 
@@ -191,6 +192,8 @@ const PageSpec kPageSpecs[] = {
      L"Recorded key sequences that a single key can play.", BuildMacros},
     {kIdPageSettings, L"Settings", L"tab_settings.png", L"Settings",
      L"How the application and the keyboard behave.", BuildSettings},
+    {kIdPageDevices, L"Devices", L"tab_mouse.png", L"Devices",
+     L"The devices paired with the receiver, their batteries and sensors.", BuildDevices},
 };
 
 } // namespace

@@ -17,6 +17,15 @@
 #include "SarvUI/controls/buttons/UpgradeButton.h"
 #include "SarvUI/controls/scroll/MTabCtrl.h"
 #include "SarvUI/controls/scroll/MTabLayout.h"
+#include "SarvUI/controls/display/CGifPicture.h"
+#include "SarvUI/controls/display/CPhotoFrame.h"
+#include "SarvUI/controls/display/CSliderPicture.h"
+#include "SarvUI/controls/display/MPicture.h"
+#include "SarvUI/controls/range/MLevelCtrl.h"
+#include "SarvUI/controls/range/MProgress.h"
+#include "SarvUI/controls/range/MSlider.h"
+#include "SarvUI/device/BatteryCtrl.h"
+#include "SarvUI/device/CDeviceCtrl.h"
 
 namespace SarvUI {
 
@@ -61,6 +70,13 @@ MControl* A(MObject* p, UINT id, CRect r, const wchar_t*, int a, int) { return n
 const FactoryRow kHostRows[] = {
     {L"CArea", AOne<CArea>},
     {L"MText", TextA<MText>},
+    {L"MPicture", AB<MPicture>},
+    {L"CPhotoFrame", AB<CPhotoFrame>},
+    {L"CSliderPicture", AB<CSliderPicture>},
+    {L"CGifPicture", AB<CGifPicture>},
+    {L"MProgress", AB<MProgress>},
+    {L"MSlider", AB<MSlider>},
+    {L"MLevelCtrl", AB<MLevelCtrl>},
     {L"MButton", TextAB<MButton>},
     {L"CImageButton", TextAB<CImageButton>},
     {L"CTextButton", TextAB<CTextButton>},
@@ -69,6 +85,8 @@ const FactoryRow kHostRows[] = {
     {L"CSwitchButton", AB<CSwitchButton>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
+    {L"CDeviceCtrl", AOne<CDeviceCtrl>},
+    {L"BatteryCtrl", AOne<BatteryCtrl>},
 };
 
 // The container's table: the host's rows without the host-only classes,
@@ -76,6 +94,13 @@ const FactoryRow kHostRows[] = {
 const FactoryRow kContainerRows[] = {
     {L"CArea", AOne<CArea>},
     {L"MText", TextA<MText>},
+    {L"MPicture", AB<MPicture>},
+    {L"CPhotoFrame", AB<CPhotoFrame>},
+    {L"CSliderPicture", AB<CSliderPicture>},
+    {L"CGifPicture", AB<CGifPicture>},
+    {L"MProgress", AB<MProgress>},
+    {L"MSlider", AB<MSlider>},
+    {L"MLevelCtrl", AB<MLevelCtrl>},
     {L"MButton", TextAB<MButton>},
     {L"CImageButton", TextAB<CImageButton>},
     {L"CTextButton", TextAB<CTextButton>},
@@ -84,6 +109,7 @@ const FactoryRow kContainerRows[] = {
     {L"CSwitchButton", AB<CSwitchButton>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
+    {L"CDeviceCtrl", AOne<CDeviceCtrl>},
     {L"UpgradeButton", TextAOne<UpgradeButton>},
     {L"DownloadButton", TextAOne<DownloadButton>},
 };

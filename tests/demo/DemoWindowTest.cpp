@@ -90,7 +90,7 @@ TEST_F(DemoWindowTest, OpensOnTheFirstPageOverTheSkinBackground)
 
     // The background image, not the host's two-colour fill: rail and card
     // have their own tones.
-    EXPECT_TRUE(Near(Paint(60, 520), 11, 15, 22)) << std::hex << host().GetFramePixel(60, 520);
+    EXPECT_TRUE(Near(Paint(60, 536), 11, 15, 22)) << std::hex << host().GetFramePixel(60, 536);
     EXPECT_TRUE(Near(host().GetFramePixel(700, 500), 15, 21, 30)) << std::hex << host().GetFramePixel(700, 500);
 }
 
@@ -237,3 +237,29 @@ TEST_F(DemoWindowTest, CloseButtonClosesTheWindow)
 }
 
 } // namespace
+
+TEST_F(DemoWindowTest, TheDevicesPageShowsTheDeviceControlsAndItsAnimationsRun)
+{
+    ClickTab(5);
+    sarvtest::Pump();
+    EXPECT_EQ(tabs->GetSelectItem(), 5);
+    for (int i = 0; i < 12; ++i)
+        tabs->OnTimer();
+    auto* list = Control<CDeviceCtrl>(kIdDeviceList);
+    auto* battery = Control<BatteryCtrl>(kIdBatteryMouse);
+    auto* gif = Control<CGifPicture>(kIdSyncAnimation);
+    ASSERT_TRUE(list && battery && gif);
+    EXPECT_TRUE(Control<MSlider>(kIdDpiSlider) && Control<MLevelCtrl>(kIdBacklightLevel) &&
+                Control<MProgress>(kIdSyncProgress));
+    EXPECT_EQ(list->GetConnectCount(), 2);
+    EXPECT_EQ(battery->GetLevel(), 72);
+    EXPECT_GT(gif->GetFrameCount(), 1);
+    EXPECT_NE(host().GetMTimerID(), 0u);
+    // The sync animation moves on with the host's multimedia ticks, here
+    // delivered as the timer delivers them.
+    const int frame = gif->GetCurrentFrame();
+    static const UINT tick = ::RegisterWindowMessageW(L"SarvUI.MultimediaTick");
+    for (int i = 0; i < 5; ++i)
+        ::SendMessageW(hwnd, tick, host().GetMTimerID(), 0);
+    EXPECT_EQ(gif->GetCurrentFrame(), (frame + 1) % gif->GetFrameCount());
+}

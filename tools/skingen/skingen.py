@@ -737,6 +737,103 @@ def main_background(w=900, h=600):
     return c
 
 
+# --- device page: device rows, battery gauge, slider, bars, sync animation ----
+GOOD = (76, 195, 138)
+
+
+def device_row_cell(connected):
+    """Device list row 60 x 38 for nine-grid stretching (border 12):
+    offline, then connected with an accent bar at the left."""
+    c = Canvas(60, 38)
+    shape = rrect(0, 0, 60, 38, 6)
+    if connected:
+        c.bordered(shape, SURFACE_3, LINE_HI)
+        c.fill(rrect(4, 9, 7, 29, 1.5), ACCENT)
+    else:
+        c.bordered(shape, SURFACE, LINE)
+    return c
+
+
+def battery_outline():
+    """Battery body 52 x 24 with its terminal nub; clear inside."""
+    c = Canvas(52, 24)
+    c.fill(rrect(1, 1, 47, 23, 4).stroke(2.0), TEXT_DIM)
+    c.fill(rrect(47, 8, 51, 16, 1.5), TEXT_DIM)
+    return c
+
+
+def battery_fill():
+    """The full charge, placed inside the outline: 52 x 24."""
+    c = Canvas(52, 24)
+    c.fill(rrect(4, 4, 44, 20, 2), vgrad(4, (96, 214, 156), 20, (52, 160, 108)))
+    return c
+
+
+def battery_charging():
+    """Charging bolt 14 x 20."""
+    c = Canvas(14, 20)
+    c.fill(polygon([(8.5, 0.5), (1.5, 11.5), (6.5, 11.5), (5.0, 19.5), (12.5, 7.5), (7.5, 7.5)]), GOOD)
+    return c
+
+
+def slider_track():
+    """Slider track 300 x 12: the filled row (accent) above the empty row."""
+    c = Canvas(300, 12)
+    c.fill(rrect(0, 0.5, 300, 5.5, 2.5), ACCENT)
+    c.fill(rrect(0, 6.5, 300, 11.5, 2.5), SURFACE_3)
+    return c
+
+
+def slider_thumb_cell(state):
+    """Slider thumb 36 x 36 (a knob centred on the track at y 18):
+    normal, hover, dragging, disabled."""
+    c = Canvas(36, 36)
+    ring = [TEXT_DIM, WHITE, ACCENT_HI, DISABLED_GLYPH][state]
+    c.fill(circle(18.5, 19, 9.5), (0, 0, 0, 90))
+    c.fill(circle(18, 18, 9), ring)
+    c.fill(circle(18, 18, 5.5), [ACCENT, ACCENT_HI, ACCENT_LO, DISABLED_LINE][state])
+    return c
+
+
+def progress_back():
+    """Progress track 40 x 8 with 12-pixel round ends."""
+    c = Canvas(40, 8)
+    c.fill(rrect(0, 0, 40, 8, 4), SURFACE_3)
+    return c
+
+
+def progress_fore():
+    """Progress fill 40 x 8 with 12-pixel round ends."""
+    c = Canvas(40, 8)
+    c.fill(rrect(0, 0, 40, 8, 4), vgrad(0, ACCENT_HI, 8, ACCENT_LO))
+    return c
+
+
+def sync_gif():
+    """96 x 56, eight frames: a wireless mark whose arcs light up in turn."""
+    w, h = 96, 56
+    palette = [(0, 0, 0), LINE_HI, ACCENT, TEXT]  # index 0: transparent
+    cx, cy = 48.0, 46.0
+    frames = []
+    for f in range(8):
+        pix = [0] * (w * h)
+        lit = f % 4  # arcs lit: 0 none ... 3 all
+        for y in range(h):
+            for x in range(w):
+                dx, dy = x + 0.5 - cx, y + 0.5 - cy
+                r = math.hypot(dx, dy)
+                if r <= 4.5:
+                    pix[y * w + x] = 3
+                    continue
+                if dy > -2 or abs(dx) > -dy * 1.1:
+                    continue
+                for k, radius in enumerate((14, 26, 38)):
+                    if abs(r - radius) <= 2.5:
+                        pix[y * w + x] = 2 if k < lit else 1
+        frames.append(pix)
+    return gif_bytes(w, h, palette, frames, 12)
+
+
 # --- output ------------------------------------------------------------------
 def theme_files():
     """(relative path, bytes producer) for every file of skins/theme1."""
@@ -776,6 +873,15 @@ def theme_files():
     for name in ("keys", "lighting", "performance", "macro", "mouse", "settings"):
         add("tab_%s.png" % name, lambda n=name: hstrip([tab_cell(n, s) for s in range(4)]).png_bytes())
     add("bk_main.png", lambda: main_background().png_bytes())
+    add("device/dev_row.png", lambda: hstrip([device_row_cell(False), device_row_cell(True)]).png_bytes())
+    add("device/bat_outline.png", lambda: battery_outline().png_bytes())
+    add("device/bat_fill.png", lambda: battery_fill().png_bytes())
+    add("device/bat_charging.png", lambda: battery_charging().png_bytes())
+    add("device/slider_track.png", lambda: slider_track().png_bytes())
+    add("device/slider_thumb.png", lambda: hstrip([slider_thumb_cell(s) for s in range(4)]).png_bytes())
+    add("device/progress_back.png", lambda: progress_back().png_bytes())
+    add("device/progress_fore.png", lambda: progress_fore().png_bytes())
+    add("device/sync.gif", sync_gif)
     return files
 
 
