@@ -238,6 +238,7 @@ void PaintManager::GetClientSize(int& width, int& height)
 
 void PaintManager::DestroyData()
 {
+    ReleaseAccessibleRoot();
     if (!m_bInit)
         return;
     ReleaseBackImage();

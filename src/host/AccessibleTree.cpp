@@ -1,0 +1,111 @@
+#include "AccessibleTree.h"
+#include "AccessibleObject.h"
+#include "SarvUI/host/PaintManager.h"
+
+namespace SarvUI {
+
+namespace {
+MControl* ParentControl(MControl* control) { return dynamic_cast<MControl*>(control->GetParantObject()); }
+
+void AppendShown(std::vector<MControl*>& out, const std::vector<MControl*>& list)
+{
+    for (MControl* c : list)
+        if (c && !c->IsRemoved())
+            out.push_back(c);
+}
+
+MControl* FindIn(const std::vector<MControl*>& list, long childId)
+{
+    for (MControl* c : list) {
+        AccessibleData* data = c->GetAccessibleData(0);
+        if (data && data->childId == childId)
+            return c;
+        if (MControl* found = FindIn(AccessibleChildren(nullptr, c), childId))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+std::vector<MControl*> AccessibleChildren(PaintManager* host, MControl* control)
+{
+    std::vector<MControl*> out;
+    if (control) {
+        AppendShown(out, *control->GetAreas());
+        AppendShown(out, control->CopyControls());
+    } else if (host) {
+        AppendShown(out, *host->GetAreas());
+        AppendShown(out, host->CopyControls());
+    }
+    return out;
+}
+
+CPoint AccessibleShift(MControl* control)
+{
+    CPoint shift(0, 0);
+    for (MControl* child = control; child;) {
+        MControl* parent = ParentControl(child);
+        if (!parent)
+            break;
+        // A container's scroll bars (ids 1 and 2) stay where they are.
+        const UINT id = child->GetControlID();
+        if (id != 1 && id != 2) {
+            CPoint offset(0, 0);
+            parent->OnMousePointChange(offset);
+            shift.x -= offset.x;
+            shift.y -= offset.y;
+        }
+        child = parent;
+    }
+    return shift;
+}
+
+CRect AccessibleClientRect(MControl* control)
+{
+    CRect rect = control->GetRect();
+    const CPoint shift = AccessibleShift(control);
+    rect.OffsetRect(shift.x, shift.y);
+    return rect;
+}
+
+bool AccessibleShown(MControl* control)
+{
+    for (MControl* c = control; c; c = ParentControl(c))
+        if (!c->IsVisible() || c->IsRemoved())
+            return false;
+    return true;
+}
+
+MControl* FindAccessibleControl(PaintManager* host, long childId)
+{
+    if (!host || childId >= 0)
+        return nullptr;
+    return FindIn(AccessibleChildren(host, nullptr), childId);
+}
+
+MControl* AccessibleChildAt(PaintManager* host, MControl* control, CPoint point)
+{
+    const std::vector<MControl*> children = AccessibleChildren(host, control);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if ((*it)->IsVisible() && AccessibleClientRect(*it).PtInRect(point))
+            return *it;
+    return nullptr;
+}
+
+MControl* AccessibleControlAt(PaintManager* host, CPoint point)
+{
+    MControl* hit = AccessibleChildAt(host, nullptr, point);
+    for (MControl* deeper = hit; deeper; deeper = AccessibleChildAt(host, hit, point))
+        hit = deeper;
+    return hit;
+}
+
+bool AccessibleContains(MControl* ancestor, MControl* control)
+{
+    for (MControl* c = control; c; c = ParentControl(c))
+        if (c == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace SarvUI

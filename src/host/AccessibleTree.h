@@ -1,0 +1,31 @@
+#pragma once
+// Walks of the control tree as accessibility clients see it: children in
+// drawing order, places in window client coordinates, ids to controls.
+#include <vector>
+#include "SarvUI/Types.h"
+
+namespace SarvUI {
+
+class MControl;
+class PaintManager;
+
+// Areas, then controls, without those taken out and not yet destroyed. A
+// null control stands for the host's own lists.
+std::vector<MControl*> AccessibleChildren(PaintManager* host, MControl* control);
+// How far a control's rectangle is moved on screen by the scrolling of its
+// containers: add it to a rectangle in the control's coordinates.
+CPoint AccessibleShift(MControl* control);
+// The control's rectangle in client coordinates of its window.
+CRect AccessibleClientRect(MControl* control);
+// Visible: the control and every container above it.
+bool AccessibleShown(MControl* control);
+// The control of a host's tree with this child id, or null.
+MControl* FindAccessibleControl(PaintManager* host, long childId);
+// The topmost shown child of control (null: of the host) at a client point.
+MControl* AccessibleChildAt(PaintManager* host, MControl* control, CPoint point);
+// The deepest shown control at a client point; null when none is there.
+MControl* AccessibleControlAt(PaintManager* host, CPoint point);
+// Whether ancestor is control or one of the containers above it.
+bool AccessibleContains(MControl* ancestor, MControl* control);
+
+} // namespace SarvUI
