@@ -1,9 +1,11 @@
 // The demo program: the start of a configuration tool for a gaming keyboard.
-//   sarvui_demo.exe [--layered] [--page N] [--screenshot FILE.png]
+//   sarvui_demo.exe [--layered] [--page N] [--screenshot FILE.png] [--accessibility-dump]
 // With --screenshot the window is painted once, saved as PNG and closed;
-// the exit code is 0 when the file was written.
+// the exit code is 0 when the file was written. With --accessibility-dump
+// the accessible tree of every page is written to standard output.
 #include <cstdlib>
 #include <string>
+#include "DemoAccessibility.h"
 #include "DemoWindow.h"
 #include <shellapi.h>
 #include "FrameCapture.h"
@@ -14,6 +16,7 @@ namespace {
 struct CommandLine {
     demo::DemoOptions options;
     std::wstring screenshot;
+    bool accessibilityDump = false;
     bool valid = true;
 };
 
@@ -30,6 +33,8 @@ CommandLine ParseCommandLine()
             result.options.layered = true;
         else if (arg == L"--page" && i + 1 < argc)
             result.options.page = _wtoi(argv[++i]);
+        else if (arg == L"--accessibility-dump")
+            result.accessibilityDump = true;
         else if (arg == L"--screenshot" && i + 1 < argc)
             result.screenshot = argv[++i];
         else
@@ -51,6 +56,8 @@ void PumpPending()
 int Run(const CommandLine& cmd)
 {
     demo::ScrollingList::Register();
+    if (cmd.accessibilityDump)
+        return demo::RunAccessibilityDump(cmd.options);
     demo::DemoWindow window(cmd.options);
     HWND hwnd = window.Open();
     if (!hwnd)

@@ -1,4 +1,5 @@
 #include "AccessibleTree.h"
+#include <oleacc.h>
 #include "AccessibleObject.h"
 #include "SarvUI/host/PaintManager.h"
 
@@ -98,6 +99,33 @@ MControl* AccessibleControlAt(PaintManager* host, CPoint point)
     for (MControl* deeper = hit; deeper; deeper = AccessibleChildAt(host, hit, point))
         hit = deeper;
     return hit;
+}
+
+CString AccessibleLabelOf(MControl* control)
+{
+    MControl* parent = ParentControl(control);
+    const std::vector<MControl*> siblings = parent ? parent->CopyControls()
+                                           : control->GetManager() ? control->GetManager()->CopyControls()
+                                                                   : std::vector<MControl*>();
+    size_t index = 0;
+    while (index < siblings.size() && siblings[index] != control)
+        ++index;
+    if (index == siblings.size())
+        return CString();
+    const CRect rect = control->GetRect();
+    while (index-- > 0) {
+        MControl* before = siblings[index];
+        if (before->IsRemoved())
+            continue;
+        const long role = before->GetAccessibleRole();
+        if (role == ROLE_SYSTEM_GRAPHIC)
+            continue;
+        const CRect label = before->GetRect();
+        if (role != ROLE_SYSTEM_STATICTEXT || label.top >= rect.bottom || rect.top >= label.bottom)
+            break;
+        return before->GetAccessibleName();
+    }
+    return CString();
 }
 
 bool AccessibleContains(MControl* ancestor, MControl* control)

@@ -2,6 +2,7 @@
 // Walks of the control tree as accessibility clients see it: children in
 // drawing order, places in window client coordinates, ids to controls.
 #include <vector>
+#include "SarvUI/CString.h"
 #include "SarvUI/Types.h"
 
 namespace SarvUI {
@@ -25,6 +26,10 @@ MControl* FindAccessibleControl(PaintManager* host, long childId);
 MControl* AccessibleChildAt(PaintManager* host, MControl* control, CPoint point);
 // The deepest shown control at a client point; null when none is there.
 MControl* AccessibleControlAt(PaintManager* host, CPoint point);
+// The name of the label a control without a name of its own is shown
+// beside: the static text just before it among its siblings (pictures in
+// between are passed over), when the two share a row. Empty when none.
+CString AccessibleLabelOf(MControl* control);
 // Whether ancestor is control or one of the containers above it.
 bool AccessibleContains(MControl* ancestor, MControl* control);
 

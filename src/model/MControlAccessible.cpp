@@ -107,7 +107,12 @@ CString MControl::GetAccessibleName()
         if (!title.IsEmpty())
             return title;
     }
-    return m_strTooltip;
+    if (!m_strTooltip.IsEmpty())
+        return m_strTooltip;
+    // A control the user acts on is named by the label beside it.
+    if (GetAccessibleState() & STATE_SYSTEM_FOCUSABLE)
+        return AccessibleLabelOf(this);
+    return CString();
 }
 
 CString MControl::GetAccessibleValue() { return CString(); }

@@ -113,6 +113,9 @@ TEST_F(EventTest, NameValueAndVisibilityChangesAreAnnounced)
     panel->SetVirtualHeight(400);
     panel->SetRect(CRect(200, 0, 300, 100));
     MScroll* bar = panel->GetScrollVertical();
+    auto* download = new DownloadButton(panel, 9, CRect(200, 0, 280, 30), L"Firmware", 1, 1);
+    panel->GetControls()->push_back(download);
+    download->SetManager(&host());
 
     struct Row {
         const char* what;
@@ -127,6 +130,7 @@ TEST_F(EventTest, NameValueAndVisibilityChangesAreAnnounced)
         {"show", [&] { button->SetVisible(1); }, EVENT_OBJECT_SHOW, button},
         {"disable", [&] { button->SetEnabled(0); }, EVENT_OBJECT_STATECHANGE, button},
         {"scroll", [&] { bar->ScrollRow(2); }, EVENT_OBJECT_VALUECHANGE, bar},
+        {"download", [&] { download->SetDownloadProcess(40); }, EVENT_OBJECT_VALUECHANGE, download},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -136,6 +140,7 @@ TEST_F(EventTest, NameValueAndVisibilityChangesAreAnnounced)
     }
     EXPECT_EQ(NameFromEvent(label->GetAccessibleChildId()), L"Contrast");
     EXPECT_EQ(ValueOf(ChildObject(Root().get(), bar->GetAccessibleChildId()).get()), L"20");
+    EXPECT_EQ(ValueOf(ChildObject(Root().get(), download->GetAccessibleChildId()).get()), L"40%");
     // Unchanged values announce nothing.
     g_events.clear();
     button->SetAccessibleName(L"Apply settings");

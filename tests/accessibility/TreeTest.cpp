@@ -41,9 +41,9 @@ const ClassRow kClasses[] = {
     {L"MText", L"Brightness", ROLE_SYSTEM_STATICTEXT, false},
     {L"Access.TextArea", L"Notice", ROLE_SYSTEM_STATICTEXT, false},
     {L"CArea", nullptr, ROLE_SYSTEM_GRAPHIC, false},
+    {L"Access.Panel", nullptr, ROLE_SYSTEM_PANE, false},
     {L"MTabCtrl", nullptr, ROLE_SYSTEM_PAGETABLIST, true},
     {L"MTabLayout", nullptr, ROLE_SYSTEM_PROPERTYPAGE, false},
-    {L"Access.Panel", nullptr, ROLE_SYSTEM_PANE, false},
 };
 
 CRect Cell(size_t i) { return CRect(10 + int(i % 4) * 95, 10 + int(i / 4) * 40, 100 + int(i % 4) * 95, 40 + int(i / 4) * 40); }
@@ -271,6 +271,23 @@ TEST_F(TreeTest, ChildIdsStayForALifetimeAndAreNeverGivenAgain)
         Ref<IDispatch> gone;
         EXPECT_EQ(root->get_accChild(Child(id), gone.Out()), E_INVALIDARG);
     }
+}
+
+TEST_F(TreeTest, ControlWithoutANameTakesTheLabelBesideIt)
+{
+    Make(L"MText", 1, CRect(10, 10, 110, 40), L"Game mode");
+    Make(L"CArea", 2, CRect(115, 10, 118, 40));
+    Make(L"CSwitchButton", 3, CRect(120, 10, 170, 40));  // beside the label, a picture between
+    Make(L"CSwitchButton", 4, CRect(120, 60, 170, 90));  // on the next row
+    Make(L"MText", 5, CRect(10, 110, 110, 140), L"N-key rollover");
+    Make(L"MButton", 6, CRect(115, 110, 160, 140), L"");
+    Make(L"CSwitchButton", 7, CRect(170, 110, 220, 140)); // another control between
+    Acc root = Root();
+    EXPECT_EQ(NameOf(root.get(), 3), L"Game mode");
+    EXPECT_EQ(NameOf(root.get(), 4), L"");
+    EXPECT_EQ(NameOf(root.get(), 6), L"N-key rollover");
+    EXPECT_EQ(NameOf(root.get(), 7), L"");
+    EXPECT_EQ(NameOf(root.get(), 2), L""); // pictures take no label
 }
 
 TEST_F(TreeTest, SetNameAndDescriptionWinOverCaptionAndTooltip)

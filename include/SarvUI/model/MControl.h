@@ -272,7 +272,8 @@ public:
 
     // Role (ROLE_SYSTEM_...): the class table's by default.
     virtual long GetAccessibleRole();
-    // The set name, else the caption, else the tooltip text.
+    // The set name, else the caption, else the tooltip text; a control that
+    // takes the focus is else named by the label just before it on its row.
     virtual CString GetAccessibleName();
     // Empty when the control has no value.
     virtual CString GetAccessibleValue();
