@@ -20,7 +20,7 @@ struct Section {
 const Section kSections[] = {
     {L"paint", sarvbench::RunPaintBench},       {L"layered", sarvbench::RunLayeredBench},
     {L"creation", sarvbench::RunCreationBench}, {L"routing", sarvbench::RunRoutingBench},
-    {L"resources", sarvbench::RunResourceBench},
+    {L"resources", sarvbench::RunResourceBench}, {L"accessibility", sarvbench::RunAccessibilityBench},
 };
 
 int Run(const std::vector<const Section*>& sections, bool quick, const std::wstring& markdown)

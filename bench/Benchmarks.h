@@ -22,5 +22,7 @@ void RunCreationBench(Context& context);
 void RunRoutingBench(Context& context);
 // GDI and USER objects and memory per control.
 void RunResourceBench(Context& context);
+// Screen-reader calls: an event's object, a hit test, reading every element.
+void RunAccessibilityBench(Context& context);
 
 } // namespace sarvbench

@@ -132,11 +132,6 @@ STDMETHODIMP AccessibleNode::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VAR
 
 // --- the tree ------------------------------------------------------------------------
 
-std::vector<MControl*> AccessibleNode::ChildControls(MControl* control) const
-{
-    return AccessibleChildren(Host(), control);
-}
-
 // Child ids seen from this object: 0 itself; 1 ... n its control's parts and
 // then its child controls; a negative id any control of the subtree.
 HRESULT AccessibleNode::Resolve(const VARIANT& child, Element& element) const
@@ -162,12 +157,8 @@ HRESULT AccessibleNode::Resolve(const VARIANT& child, Element& element) const
         element.item = static_cast<int>(id - 1);
         return S_OK;
     }
-    const std::vector<MControl*> children = ChildControls(m_control);
-    const size_t index = static_cast<size_t>(id - items - 1);
-    if (index >= children.size())
-        return E_INVALIDARG;
-    element.control = children[index];
-    return S_OK;
+    element.control = AccessibleChild(Host(), m_control, static_cast<size_t>(id - items - 1));
+    return element.control ? S_OK : E_INVALIDARG;
 }
 
 HRESULT AccessibleNode::Answer(MControl* control, int item, VARIANT* out) const
@@ -223,7 +214,7 @@ STDMETHODIMP AccessibleNode::get_accChildCount(long* count)
     if (!Connected())
         return CO_E_OBJNOTCONNECTED;
     const int items = m_control ? m_control->GetAccessibleItemCount() : 0;
-    *count = static_cast<long>(items + ChildControls(m_control).size());
+    *count = static_cast<long>(items + AccessibleChildCount(Host(), m_control));
     return S_OK;
 }
 

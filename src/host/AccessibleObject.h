@@ -72,8 +72,6 @@ private:
     bool Connected() const;
     PaintManager* Host() const;
     HRESULT Resolve(const VARIANT& child, Element& element) const;
-    // The children of an element that is a control or the client area.
-    std::vector<MControl*> ChildControls(MControl* control) const;
     // Fills a VARIANT with the object of a control, or with a child id.
     HRESULT Answer(MControl* control, int item, VARIANT* out) const;
 

@@ -15,6 +15,21 @@ void AppendShown(std::vector<MControl*>& out, const std::vector<MControl*>& list
             out.push_back(c);
 }
 
+// The two lists of a control, or of the host for a null control.
+bool ListsOf(PaintManager* host, MControl* control, std::vector<MControl*>*& areas, std::vector<MControl*>*& controls)
+{
+    if (control) {
+        areas = control->GetAreas();
+        controls = control->GetControls();
+        return true;
+    }
+    if (!host)
+        return false;
+    areas = host->GetAreas();
+    controls = host->GetControls();
+    return true;
+}
+
 MControl* FindIn(const std::vector<MControl*>& list, long childId)
 {
     for (MControl* c : list) {
@@ -39,6 +54,27 @@ std::vector<MControl*> AccessibleChildren(PaintManager* host, MControl* control)
         AppendShown(out, host->CopyControls());
     }
     return out;
+}
+
+size_t AccessibleChildCount(PaintManager* host, MControl* control)
+{
+    std::vector<MControl*>* areas = nullptr;
+    std::vector<MControl*>* controls = nullptr;
+    return ListsOf(host, control, areas, controls) ? areas->size() + controls->size() : 0;
+}
+
+MControl* AccessibleChild(PaintManager* host, MControl* control, size_t index)
+{
+    std::vector<MControl*>* areas = nullptr;
+    std::vector<MControl*>* controls = nullptr;
+    if (!ListsOf(host, control, areas, controls))
+        return nullptr;
+    MControl* child = nullptr;
+    if (index < areas->size())
+        child = (*areas)[index];
+    else if (index - areas->size() < controls->size())
+        child = (*controls)[index - areas->size()];
+    return child && !child->IsRemoved() ? child : nullptr;
 }
 
 CPoint AccessibleShift(MControl* control)
@@ -86,10 +122,12 @@ MControl* FindAccessibleControl(PaintManager* host, long childId)
 
 MControl* AccessibleChildAt(PaintManager* host, MControl* control, CPoint point)
 {
-    const std::vector<MControl*> children = AccessibleChildren(host, control);
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if ((*it)->IsVisible() && AccessibleClientRect(*it).PtInRect(point))
-            return *it;
+    // From the last drawn (the topmost) down.
+    for (size_t i = AccessibleChildCount(host, control); i-- > 0;) {
+        MControl* child = AccessibleChild(host, control, i);
+        if (child && child->IsVisible() && AccessibleClientRect(child).PtInRect(point))
+            return child;
+    }
     return nullptr;
 }
 

@@ -10,9 +10,13 @@ namespace SarvUI {
 class MControl;
 class PaintManager;
 
-// Areas, then controls, without those taken out and not yet destroyed. A
-// null control stands for the host's own lists.
+// Areas, then controls. A null control stands for the host's own lists.
+// (A control taken out of a list leaves it before it is marked removed, so
+// the lists hold none.)
 std::vector<MControl*> AccessibleChildren(PaintManager* host, MControl* control);
+// Their number, and one of them by index (null outside), without a copy.
+size_t AccessibleChildCount(PaintManager* host, MControl* control);
+MControl* AccessibleChild(PaintManager* host, MControl* control, size_t index);
 // How far a control's rectangle is moved on screen by the scrolling of its
 // containers: add it to a rectangle in the control's coordinates.
 CPoint AccessibleShift(MControl* control);

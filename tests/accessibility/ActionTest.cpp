@@ -111,3 +111,63 @@ TEST_F(ActionTest, TakeFocusMovesTheHostFocus)
 }
 
 } // namespace
+
+namespace {
+
+// What a client on another thread (as a screen reader is in its own
+// process) read through the marshalled objects.
+struct RemoteRead {
+    HWND hwnd = nullptr;
+    long count = -1;
+    std::wstring name;
+    long role = -1;
+    HRESULT action = E_FAIL;
+    bool done = false;
+};
+
+DWORD WINAPI ReadFromAnotherThread(void* param)
+{
+    auto* read = static_cast<RemoteRead*>(param);
+    ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    {
+        Acc root;
+        if (SUCCEEDED(::AccessibleObjectFromWindow(read->hwnd, static_cast<DWORD>(OBJID_CLIENT), kIAccessible,
+                                                   reinterpret_cast<void**>(root.Out())))) {
+            read->count = ChildCountOf(root.get());
+            Acc button = ChildObject(root.get(), 1);
+            if (button) {
+                read->name = NameOf(button.get());
+                read->role = RoleOf(button.get());
+                read->action = button->accDoDefaultAction(Child(CHILDID_SELF));
+            }
+        }
+    }
+    ::CoUninitialize();
+    return 0;
+}
+
+TEST_F(ActionTest, ClientOnAnotherThreadReadsAndActsThroughTheMarshalledObjects)
+{
+    Make(L"MButton", 1, CRect(10, 10, 110, 40), L"Apply");
+    Make(L"MText", 2, CRect(10, 60, 110, 90), L"Label");
+    RemoteRead read;
+    read.hwnd = hwnd;
+    HANDLE thread = ::CreateThread(nullptr, 0, ReadFromAnotherThread, &read, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    // The window's thread serves the client's calls from its message queue.
+    for (int i = 0; i < 1000; ++i) {
+        if (::MsgWaitForMultipleObjects(1, &thread, FALSE, 10, QS_ALLINPUT) == WAIT_OBJECT_0)
+            break;
+        Pump();
+    }
+    ASSERT_EQ(::WaitForSingleObject(thread, 0), WAIT_OBJECT_0);
+    ::CloseHandle(thread);
+    Pump();
+    EXPECT_EQ(read.count, 2);
+    EXPECT_EQ(read.name, L"Apply");
+    EXPECT_EQ(read.role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(read.action, S_OK);
+    EXPECT_EQ(dlg.CodesOf(1), (std::vector<UINT>{1, 2}));
+}
+
+} // namespace
