@@ -180,7 +180,8 @@ int MControl::GetAccessibleItem(int, AccessibleItem&) { return 0; }
 int MControl::DoAccessibleItemAction(int index)
 {
     AccessibleItem item;
-    if (!GetAccessibleItem(index, item) || item.action.IsEmpty() || (item.state & STATE_SYSTEM_UNAVAILABLE))
+    if (!GetAccessibleItem(index, item) || item.action.IsEmpty() ||
+        (item.state & (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_INVISIBLE)))
         return 0;
     return PostClick(*this, index);
 }

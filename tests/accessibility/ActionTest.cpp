@@ -78,6 +78,10 @@ TEST_F(ActionTest, TabActionSelectsTheTab)
     EXPECT_EQ(dlg.CodesOf(20), std::vector<UINT>{2});
     EXPECT_TRUE(StateOf(list.get(), 3) & STATE_SYSTEM_SELECTED);
     EXPECT_EQ(list->accDoDefaultAction(Child(9)), E_INVALIDARG);
+    tabs->SetItemVisible(0, 0);
+    EXPECT_EQ(list->accDoDefaultAction(Child(1)), E_FAIL); // a hidden tab cannot be clicked
+    Pump();
+    EXPECT_EQ(tabs->GetSelectItem(), 2);
 }
 
 TEST_F(ActionTest, NothingIsClickedForADisabledCoveredOrPassiveControl)

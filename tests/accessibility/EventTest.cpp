@@ -103,6 +103,24 @@ TEST_F(EventTest, CheckAndRadioChangesRaiseStateChanges)
     EXPECT_TRUE(Seen(EVENT_OBJECT_STATECHANGE).empty());
 }
 
+TEST_F(EventTest, SwitchingTabsShowsOnePageAndHidesTheOther)
+{
+    auto* tabs = static_cast<MTabCtrl*>(Make(L"MTabCtrl", 20, CRect(0, 0, 300, 200)));
+    tabs->SetTabCtrlHeight(40);
+    MControl* pages[2];
+    for (int i = 0; i < 2; ++i) {
+        pages[i] = tabs->CreatePanel(L"MTabLayout", 30 + i, CRect(0, 40, 300, 200));
+        tabs->InsertItem(50 + i, L"tab", nullptr, pages[i], -1, 100);
+    }
+    tabs->SetSelectItem(0);
+    g_events.clear();
+    Click(hwnd, 150, 20);
+    ASSERT_EQ(tabs->GetSelectItem(), 1);
+    EXPECT_EQ(Seen(EVENT_OBJECT_STATECHANGE), std::vector<LONG>{tabs->GetAccessibleChildId()});
+    EXPECT_EQ(Seen(EVENT_OBJECT_SHOW), std::vector<LONG>{pages[1]->GetAccessibleChildId()});
+    EXPECT_EQ(Seen(EVENT_OBJECT_HIDE), std::vector<LONG>{pages[0]->GetAccessibleChildId()});
+}
+
 TEST_F(EventTest, NameValueAndVisibilityChangesAreAnnounced)
 {
     auto* label = static_cast<MText*>(Make(L"MText", 1, CRect(10, 10, 110, 40), L"Brightness"));

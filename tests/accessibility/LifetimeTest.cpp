@@ -275,8 +275,9 @@ TEST(AccessibilityResources, NoGrowthOverOpenCloseCyclesWithAClientAttached)
     // The platform keeps some heap for every client call; only growth
     // beyond what its own window costs counts, with a block of slack.
     const long long growth = end.heap - start.heap;
-    std::printf("heap growth over %d cycles: library %lld bytes, platform window %lld bytes\n", cycles, growth,
-                platformGrowth);
+    std::printf("over %d cycles: GDI objects %ld -> %ld, windows %ld -> %ld, heap growth %lld bytes "
+                "(platform window: %lld bytes)\n",
+                cycles, start.gdi, end.gdi, start.windows, end.windows, growth, platformGrowth);
     EXPECT_LE(growth, platformGrowth + 4096);
 }
 

@@ -211,6 +211,7 @@ void MTabCtrl::ShowPage(MControl* page, int visible)
     if ((page->IsVisible() != 0) == (visible != 0))
         return;
     page->SetControlVisible(visible);
+    page->NotifyAccessibleEvent(visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
     page->UpdateControl(1, 1);
 }
 
