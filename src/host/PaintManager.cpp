@@ -193,6 +193,7 @@ void PaintManager::DisposeControl(MControl* control)
 {
     if (!control)
         return;
+    control->DisconnectAccessible();
     if (m_nDispatchDepth > 0) {
         ForgetSubtree(control);
         control->MarkRemoved();

@@ -45,6 +45,15 @@ void MControl::ReleaseAccessible()
     delete data;
 }
 
+void MControl::DisconnectAccessible()
+{
+    if (m_pAccessible && m_pAccessible->node)
+        m_pAccessible->node->Disconnect();
+    for (std::vector<MControl*>* list : {&m_vecAreas, &m_vecControls})
+        for (MControl* child : *list)
+            child->DisconnectAccessible();
+}
+
 long MControl::GetAccessibleChildId()
 {
     AccessibleData* data = GetAccessibleData();

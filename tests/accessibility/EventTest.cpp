@@ -15,10 +15,26 @@ struct WinEvent {
 };
 std::vector<WinEvent> g_events;
 
+// An object a client holds, read again inside every event, and what it answered.
+IAccessible* g_held = nullptr;
+std::vector<HRESULT> g_heldAnswers;
+
 void CALLBACK Record(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD)
 {
     g_events.push_back({event, hwnd, object, child});
+    if (g_held) {
+        BSTR name = nullptr;
+        g_heldAnswers.push_back(g_held->get_accName(Child(CHILDID_SELF), &name));
+        ::SysFreeString(name);
+    }
 }
+
+// A control whose own teardown raises an event while its members go away.
+class HidingProbe : public Probe {
+public:
+    using Probe::Probe;
+    ~HidingProbe() override { SetVisible(0); }
+};
 
 class EventTest : public AccessTest {
 public:
@@ -119,6 +135,23 @@ TEST_F(EventTest, SwitchingTabsShowsOnePageAndHidesTheOther)
     EXPECT_EQ(Seen(EVENT_OBJECT_STATECHANGE), std::vector<LONG>{tabs->GetAccessibleChildId()});
     EXPECT_EQ(Seen(EVENT_OBJECT_SHOW), std::vector<LONG>{pages[1]->GetAccessibleChildId()});
     EXPECT_EQ(Seen(EVENT_OBJECT_HIDE), std::vector<LONG>{pages[0]->GetAccessibleChildId()});
+}
+
+TEST_F(EventTest, ClientCallsDuringAControlsOwnTeardownAnswerDisconnected)
+{
+    auto* probe = new HidingProbe(&dlg, 1, CRect(10, 10, 110, 40));
+    host().GetControls()->push_back(probe);
+    probe->SetManager(&host());
+    probe->SetAccessibleName(L"Probe");
+    Acc held = ChildObject(Root().get(), 1);
+    ASSERT_EQ(NameOf(held.get()), L"Probe");
+    g_held = held.get();
+    g_heldAnswers.clear();
+    host().RemoveControl(probe);
+    g_held = nullptr;
+    ASSERT_FALSE(g_heldAnswers.empty()); // the hide inside the destructor was seen
+    for (HRESULT hr : g_heldAnswers)
+        EXPECT_EQ(hr, CO_E_OBJNOTCONNECTED);
 }
 
 TEST_F(EventTest, NameValueAndVisibilityChangesAreAnnounced)

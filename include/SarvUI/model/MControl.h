@@ -267,6 +267,9 @@ public:
     long GetAccessibleChildId();
     // Raises a win event (EVENT_OBJECT_...) for the control when it has a window.
     void NotifyAccessibleEvent(DWORD event);
+    // Cuts outside clients' links to the control and to every control under
+    // it, before the host destroys them (their own destructors run first).
+    void DisconnectAccessible();
     // The control's accessibility record, made on first use when create is set.
     AccessibleData* GetAccessibleData(int create = 1);
 
