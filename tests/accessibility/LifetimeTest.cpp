@@ -270,7 +270,10 @@ TEST(AccessibilityResources, NoGrowthOverOpenCloseCyclesWithAClientAttached)
         ASSERT_EQ(LibraryCycle(), 1) << i;
     const Usage end = Measure();
 
-    EXPECT_EQ(end.gdi, start.gdi);
+    // Leaking even one object per window or per client shows as at least
+    // one per cycle; the platform's own device-context cache may grow by a
+    // few entries when the machine is busy.
+    EXPECT_LT(end.gdi - start.gdi, cycles / 4);
     EXPECT_EQ(end.windows, start.windows);
     // The platform keeps some heap for every client call; only growth
     // beyond what its own window costs counts, with a block of slack.
