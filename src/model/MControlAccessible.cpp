@@ -64,7 +64,8 @@ long MControl::GetAccessibleChildId()
 
 void MControl::NotifyAccessibleEvent(DWORD event)
 {
-    if (m_bRemoved)
+    // Without a listener the control need not even be given an id.
+    if (m_bRemoved || !::IsWinEventHookInstalled(event))
         return;
     if (HWND hwnd = WindowOf(m_pManager))
         ::NotifyWinEvent(event, hwnd, OBJID_CLIENT, GetAccessibleChildId());
