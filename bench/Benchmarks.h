@@ -24,5 +24,7 @@ void RunRoutingBench(Context& context);
 void RunResourceBench(Context& context);
 // One frame of an animated GIF picture and of a running progress bar.
 void RunAnimationBench(Context& context);
+// Screen-reader calls: an event's object, a hit test, reading every element.
+void RunAccessibilityBench(Context& context);
 
 } // namespace sarvbench

@@ -1,12 +1,15 @@
 // The demo program: the start of a configuration tool for a gaming keyboard.
-//   sarvui_demo.exe [--layered] [--page N] [--screenshot FILE.png]
+//   sarvui_demo.exe [--layered] [--page N] [--screenshot FILE.png] [--accessibility-dump]
 //   sarvui_demo.exe --gallery DIR [--pages DIR]
 // With --screenshot the window is painted once, saved as PNG and closed;
-// the exit code is 0 when the file was written. With --gallery every control
-// class is drawn in each of its states into DIR (and, with --pages, the
-// reference pages are written); the exit code is 0 when all of it was drawn.
+// the exit code is 0 when the file was written. With --accessibility-dump
+// the accessible tree of every page is written to standard output. With
+// --gallery every control class is drawn in each of its states into DIR
+// (and, with --pages, the reference pages are written); the exit code is 0
+// when all of it was drawn.
 #include <cstdlib>
 #include <string>
+#include "DemoAccessibility.h"
 #include "DemoWindow.h"
 #include <shellapi.h>
 #include "FrameCapture.h"
@@ -20,6 +23,7 @@ struct CommandLine {
     std::wstring screenshot;
     std::wstring gallery;
     std::wstring pages;
+    bool accessibilityDump = false;
     bool valid = true;
 };
 
@@ -36,6 +40,8 @@ CommandLine ParseCommandLine()
             result.options.layered = true;
         else if (arg == L"--page" && i + 1 < argc)
             result.options.page = _wtoi(argv[++i]);
+        else if (arg == L"--accessibility-dump")
+            result.accessibilityDump = true;
         else if (arg == L"--screenshot" && i + 1 < argc)
             result.screenshot = argv[++i];
         else if (arg == L"--gallery" && i + 1 < argc)
@@ -88,6 +94,8 @@ int Run(const CommandLine& cmd)
     if (!cmd.gallery.empty())
         return RunGallery(cmd);
     demo::ScrollingList::Register();
+    if (cmd.accessibilityDump)
+        return demo::RunAccessibilityDump(cmd.options);
     demo::DemoWindow window(cmd.options);
     HWND hwnd = window.Open();
     if (!hwnd)

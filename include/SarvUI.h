@@ -9,6 +9,7 @@
 #include "SarvUI/runtime/MWindow.h"
 #include "SarvUI/runtime/MDialog.h"
 #include "SarvUI/model/MObject.h"
+#include "SarvUI/model/AccessibleItem.h"
 #include "SarvUI/model/MControl.h"
 #include "SarvUI/model/MControlFont.h"
 #include "SarvUI/model/MPanel.h"

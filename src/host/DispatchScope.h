@@ -11,8 +11,10 @@ public:
     explicit DispatchScope(PaintManager& host) : m_host(host) { ++m_host.m_nDispatchDepth; }
     ~DispatchScope()
     {
-        if (--m_host.m_nDispatchDepth == 0)
+        if (--m_host.m_nDispatchDepth == 0) {
             m_host.FlushDisposed();
+            m_host.AnnounceAccessibleFocus();
+        }
     }
     DispatchScope(const DispatchScope&) = delete;
     DispatchScope& operator=(const DispatchScope&) = delete;

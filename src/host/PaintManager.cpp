@@ -193,6 +193,7 @@ void PaintManager::DisposeControl(MControl* control)
 {
     if (!control)
         return;
+    control->DisconnectAccessible();
     if (m_nDispatchDepth > 0) {
         ForgetSubtree(control);
         control->MarkRemoved();
@@ -238,6 +239,7 @@ void PaintManager::GetClientSize(int& width, int& height)
 
 void PaintManager::DestroyData()
 {
+    ReleaseAccessibleRoot();
     if (!m_bInit)
         return;
     ReleaseBackImage();

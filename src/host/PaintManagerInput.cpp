@@ -92,7 +92,11 @@ LRESULT PaintManager::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam), PointFrom(lParam));
     case WM_MOUSELEAVE:
         return OnMouseLeave(flags, lParam);
+    case WM_GETOBJECT:
+        return AnswerGetObject(wParam, lParam);
     default:
+        if (msg == AccessibleActionMessage())
+            return RunAccessibleAction(wParam, lParam);
         if (msg == MTickMessage()) {
             TickMTimerControls(static_cast<UINT>(wParam));
             return 1;
@@ -385,6 +389,7 @@ void PaintManager::SetFocusControl(MControl* control)
         old->SetControlFocus(0);
     if (control)
         control->SetControlFocus(1);
+    AnnounceAccessibleFocus();
 }
 
 namespace {

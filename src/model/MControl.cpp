@@ -18,6 +18,7 @@ MControl::MControl(MObject* parent, UINT id, CRect rect, int visible, int enable
 
 MControl::~MControl()
 {
+    ReleaseAccessible();
     RemoveAllControl();
     // No reference to a destroyed control may survive it.
     if (m_pManager)
@@ -194,6 +195,7 @@ void MControl::SetVisible(int visible, int redraw)
     if ((visible != 0) == (m_bVisible != 0))
         return;
     SetControlVisible(visible);
+    NotifyAccessibleEvent(visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
     if (redraw && m_pParent)
         m_pParent->OnControlUpdate(m_rcControl, 1, this);
 }
@@ -203,6 +205,7 @@ void MControl::SetEnabled(int enabled)
     if ((enabled != 0) == (m_bEnabled != 0))
         return;
     SetControlEnabled(enabled);
+    NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
     if (m_bVisible && m_pParent)
         m_pParent->OnControlUpdate(m_rcControl, 1, this);
 }

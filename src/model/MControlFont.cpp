@@ -58,6 +58,7 @@ void MControlFont::SetTitle(const wchar_t* text)
 {
     ClearGDIFont();
     SetControlTitle(text);
+    NotifyAccessibleEvent(EVENT_OBJECT_NAMECHANGE);
     RequestRedraw();
 }
 

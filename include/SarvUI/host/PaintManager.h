@@ -19,6 +19,7 @@ class MWindow;
 class BackgroundCache;
 class MRichEdit;
 class MControlFont;
+class AccessibleNode;
 
 // A cached skin image with its cell geometry. The record owns the image;
 // the host owns the record.
@@ -240,6 +241,13 @@ public:
     void InitDragDrop();
     bool OnDrop(FORMATETC* format, STGMEDIUM& medium, DWORD* effect) override;
 
+    // --- accessibility ----------------------------------------------------
+    // The object clients get for the window's client area (WM_GETOBJECT),
+    // made on first use; borrowed. Null before Init and after DestroyData.
+    AccessibleNode* GetAccessibleRoot();
+    // Posted to the window to run a control's default action as a click.
+    static UINT AccessibleActionMessage();
+
 protected:
     // Input handlers.
     int OnMouseMove(UINT flags, CPoint point);
@@ -407,6 +415,15 @@ private:
     // walk over a copy knows when to check membership again.
     UINT m_uTimersEpoch;
     UINT m_uMTimersEpoch;
+
+    // Accessibility: WM_GETOBJECT, posted default actions, focus events and
+    // the client-area object, cut loose when the window's data goes.
+    LRESULT AnswerGetObject(WPARAM wParam, LPARAM lParam);
+    LRESULT RunAccessibleAction(WPARAM wParam, LPARAM lParam);
+    void AnnounceAccessibleFocus();
+    void ReleaseAccessibleRoot();
+    AccessibleNode* m_pAccessibleRoot = nullptr;
+    long m_lAccessibleFocus = 0; // child id of the focus last announced
 };
 
 } // namespace SarvUI

@@ -7,6 +7,8 @@
 namespace SarvUI {
 
 class PaintManager;
+struct AccessibleItem;
+struct AccessibleData;
 
 // Position rule used by PositionItem2Value.
 struct ONDU_POSITION_ITEM {
@@ -249,6 +251,53 @@ private:
     void ForgetChild(MControl* child);
 
     int m_bRemoved;
+
+public:
+    // --- accessibility ------------------------------------------------------
+    // What screen readers and automation clients see of the control through
+    // its window's accessible object. A name, description or role set here
+    // wins over the caption, the tooltip and the class table (icon-only
+    // buttons need a name). Name and description changes are announced.
+    void SetAccessibleName(const wchar_t* name);
+    void SetAccessibleDescription(const wchar_t* description);
+    void SetAccessibleRole(long role);
+    CString GetAccessibleDescription();
+    // The id clients know the control by in the events of its window:
+    // negative, fixed for the control's lifetime, never given to another.
+    long GetAccessibleChildId();
+    // Raises a win event (EVENT_OBJECT_...) for the control when it has a window.
+    void NotifyAccessibleEvent(DWORD event);
+    // Cuts outside clients' links to the control and to every control under
+    // it, before the host destroys them (their own destructors run first).
+    void DisconnectAccessible();
+    // The control's accessibility record, made on first use when create is set.
+    AccessibleData* GetAccessibleData(int create = 1);
+
+    // Role (ROLE_SYSTEM_...): the class table's by default.
+    virtual long GetAccessibleRole();
+    // The set name, else the caption, else the tooltip text; a control that
+    // takes the focus is else named by the label just before it on its row.
+    virtual CString GetAccessibleName();
+    // Empty when the control has no value.
+    virtual CString GetAccessibleValue();
+    // STATE_SYSTEM_... flags: focusable, focused, unavailable, invisible, hot
+    // and pressed from the base; classes add what they know (checked, ...).
+    virtual DWORD GetAccessibleState();
+    // Name of the default action, empty when the control has none.
+    virtual CString GetAccessibleDefaultAction();
+    // Runs the default action: by default a click at the control's centre,
+    // posted to its window and routed as a real click is. 1 when started.
+    virtual int DoAccessibleDefaultAction();
+    // Parts shown as children of the control ahead of its child controls.
+    virtual int GetAccessibleItemCount();
+    virtual int GetAccessibleItem(int index, AccessibleItem& item);
+    // By default a click at the centre of the part, as the control's own.
+    virtual int DoAccessibleItemAction(int index);
+
+private:
+    // Cuts every outside client's link to the control; from the destructor.
+    void ReleaseAccessible();
+    AccessibleData* m_pAccessible = nullptr;
 };
 
 } // namespace SarvUI

@@ -1,4 +1,5 @@
 #include "SarvUI/controls/buttons/CCheckButton.h"
+#include <oleacc.h>
 #include "ButtonPaint.h"
 #include "CheckLogic.h"
 
@@ -56,7 +57,10 @@ int CCheckButton::OnControlLButtonDown(UINT, CPoint point)
 int CCheckButton::OnControlLButtonUp(UINT, CPoint point)
 {
     return CheckLogic::Up(*this, m_nState, m_nCheck, m_bPressedInside, point,
-                          [this] { m_nCheck = m_nCheck ? 0 : 1; });
+                          [this] {
+                              m_nCheck = m_nCheck ? 0 : 1;
+                              NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
+                          });
 }
 
 int CCheckButton::OnControlKeyDown(UINT key, UINT repeat, UINT mods)
@@ -71,8 +75,10 @@ int CCheckButton::OnControlKeyDown(UINT key, UINT repeat, UINT mods)
 
 int CCheckButton::SetCheck(int check)
 {
-    if (m_bEnabled && CheckLogic::Store(m_nState, m_nCheck, check))
+    if (m_bEnabled && CheckLogic::Store(m_nState, m_nCheck, check)) {
+        NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
         UpdateControl(0);
+    }
     return m_nCheck;
 }
 
@@ -86,6 +92,11 @@ int CCheckButton::SetImage(unsigned id, CString type, int count)
 {
     ImgResInfo* record = m_pManager ? m_pManager->AddImgResInfo(id, type, count, 1) : nullptr;
     return ButtonPaint::AdoptSkin(m_pImage, m_nImageWidth, m_nImageHeight, m_nImageCount, record, count);
+}
+
+DWORD CCheckButton::GetAccessibleState()
+{
+    return MControlFont::GetAccessibleState() | (m_nCheck ? STATE_SYSTEM_CHECKED : 0);
 }
 
 } // namespace SarvUI

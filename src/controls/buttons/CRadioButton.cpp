@@ -1,4 +1,5 @@
 #include "SarvUI/controls/buttons/CRadioButton.h"
+#include <oleacc.h>
 #include "ButtonGroup.h"
 #include "ButtonPaint.h"
 #include "CheckLogic.h"
@@ -64,8 +65,11 @@ int CRadioButton::OnControlLButtonDown(UINT, CPoint point)
 int CRadioButton::OnControlLButtonUp(UINT, CPoint point)
 {
     return CheckLogic::Up(*this, m_nState, m_nCheck, m_bPressedInside, point, [this] {
+        const int wasChecked = m_nCheck;
         m_nCheck = 1;
         ResetGroupCheck();
+        if (!wasChecked)
+            NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
     });
 }
 
@@ -80,6 +84,7 @@ int CRadioButton::OnControlKeyDown(UINT key, UINT repeat, UINT mods)
         m_nState = CheckLogic::LookOf(PushLogic::kNormal, 1);
         if (!wasChecked) {
             ResetGroupCheck();
+            NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
             UpdateControl(0);
         }
     }
@@ -91,6 +96,7 @@ int CRadioButton::SetCheck(int check)
 {
     if (m_bEnabled && CheckLogic::Store(m_nState, m_nCheck, check)) {
         ResetGroupCheck();
+        NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
         UpdateControl(0);
     }
     return m_nCheck;
@@ -98,7 +104,10 @@ int CRadioButton::SetCheck(int check)
 
 void CRadioButton::SetControlCheck(int check)
 {
+    const bool changed = (check != 0) != (m_nCheck != 0);
     m_nCheck = check;
+    if (changed)
+        NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
     // A disabled button keeps its disabled look.
     m_nState = CheckLogic::LookOf(m_bEnabled ? PushLogic::kNormal : PushLogic::kDisabled, check);
     UpdateControl(0);
@@ -132,6 +141,11 @@ int CRadioButton::SetImage(unsigned id, CString type, int count)
 {
     ImgResInfo* record = m_pManager ? m_pManager->AddImgResInfo(id, type, count, 1) : nullptr;
     return ButtonPaint::AdoptSkin(m_pImage, m_nImageWidth, m_nImageHeight, m_nImageCount, record, count);
+}
+
+DWORD CRadioButton::GetAccessibleState()
+{
+    return MControlFont::GetAccessibleState() | (m_nCheck ? STATE_SYSTEM_CHECKED : 0);
 }
 
 } // namespace SarvUI

@@ -1,4 +1,5 @@
 #include "SarvUI/controls/buttons/CSwitchButton.h"
+#include <oleacc.h>
 #include "ButtonPaint.h"
 #include "PushLogic.h"
 
@@ -73,6 +74,7 @@ int CSwitchButton::OnControlLButtonUp(UINT, CPoint point)
     } else if (pressed) {
         m_nCheck = m_nCheck ? 0 : 1;
         toggled = true;
+        NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
         SendMessageW(kCodeToggle, 0, m_nCheck);
     }
     if (toggled) {
@@ -94,8 +96,10 @@ int CSwitchButton::SetCheck(int check)
     m_nCheck = check;
     // A disabled switch keeps its disabled look.
     m_nState = m_bEnabled ? kNormal : kDisabled;
-    if (changed)
+    if (changed) {
+        NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
         UpdateControl(1);
+    }
     return m_nCheck;
 }
 
@@ -119,6 +123,11 @@ int CSwitchButton::SetImage(const wchar_t* onFile, const wchar_t* offFile, int c
     }
     m_nImageCount = count;
     return m_pOnImage && m_pOffImage ? 1 : 0;
+}
+
+DWORD CSwitchButton::GetAccessibleState()
+{
+    return MControlFont::GetAccessibleState() | (m_nCheck ? STATE_SYSTEM_CHECKED : 0);
 }
 
 } // namespace SarvUI

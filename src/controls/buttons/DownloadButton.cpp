@@ -1,4 +1,5 @@
 #include "SarvUI/controls/buttons/DownloadButton.h"
+#include <cwchar>
 #include "ButtonPaint.h"
 #include "PushLogic.h"
 
@@ -35,7 +36,17 @@ void DownloadButton::SetDownloadProcess(int percent)
     if (percent == m_nProgress)
         return;
     m_nProgress = percent;
+    NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE);
     UpdateControl(1);
+}
+
+CString DownloadButton::GetAccessibleValue()
+{
+    if (m_nProgress <= 0)
+        return CString();
+    wchar_t text[16];
+    std::swprintf(text, 16, L"%d%%", m_nProgress);
+    return CString(text);
 }
 
 int DownloadButton::SetIconImage(const wchar_t* file, int count)

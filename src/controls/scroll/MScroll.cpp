@@ -1,6 +1,8 @@
 #include "SarvUI/controls/scroll/MScroll.h"
 #include <algorithm>
 #include <climits>
+#include <cwchar>
+#include <oleacc.h>
 #include "SarvUI/host/PaintManager.h"
 #include "SarvUI/render/SkinNames.h"
 
@@ -120,7 +122,17 @@ int MScroll::ScrollRow(int rows)
     target = std::max<long long>(target, 0);
     m_nCurPos = static_cast<int>(target);
     SetRange();
-    return m_nCurPos != old ? 1 : 0;
+    if (m_nCurPos == old)
+        return 0;
+    NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE);
+    return 1;
+}
+
+CString MScroll::GetAccessibleValue()
+{
+    wchar_t text[16];
+    std::swprintf(text, 16, L"%d", m_nCurPos);
+    return CString(text);
 }
 
 // --- geometry ----------------------------------------------------------------
@@ -226,6 +238,7 @@ int MScroll::MoveThumb(bool vertical, int delta)
     const int thumb = ThumbLength(length);
     m_bChanging = 1;
     m_nCurPos = PositionFromThumb(StartOf(m_rcThumb, vertical) - start, length, thumb);
+    NotifyAccessibleEvent(EVENT_OBJECT_VALUECHANGE);
     UpdateControl(1);
     SendMessageW(8, static_cast<UINT>(m_nCurPos), 0);
     m_bChanging = 0;

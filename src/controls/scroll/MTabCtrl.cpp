@@ -1,6 +1,8 @@
 #include "SarvUI/controls/scroll/MTabCtrl.h"
 #include <algorithm>
 #include <cwchar>
+#include <oleacc.h>
+#include "SarvUI/model/AccessibleItem.h"
 #include "SarvUI/controls/scroll/MTabLayout.h"
 #include "SarvUI/host/PaintManager.h"
 #include "SarvUI/render/MRender.h"
@@ -209,6 +211,7 @@ void MTabCtrl::ShowPage(MControl* page, int visible)
     if ((page->IsVisible() != 0) == (visible != 0))
         return;
     page->SetControlVisible(visible);
+    page->NotifyAccessibleEvent(visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE);
     page->UpdateControl(1, 1);
 }
 
@@ -296,6 +299,7 @@ int MTabCtrl::SetSelectItem(int index)
     m_nPrevious = m_nSelected;
     m_nSelected = index;
     m_nHover = -1;
+    NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
     SendMessageW(2, static_cast<UINT>(index), 0);
     SyncPages();
     if (m_bAnimate) {
@@ -485,6 +489,39 @@ int MTabCtrl::PtInTabButton(CPoint point, TabItemInfo& info)
     CRect button = info.buttonRect;
     button.OffsetRect(m_rcControl.left, m_rcControl.top);
     return button.PtInRect(point) ? 1 : 0;
+}
+
+// --- accessibility -------------------------------------------------------------
+
+int MTabCtrl::GetAccessibleItemCount() { return GetItemCount(); }
+
+int MTabCtrl::GetAccessibleItem(int index, AccessibleItem& item)
+{
+    if (!IsValidIndex(index))
+        return 0;
+    const TabItemInfo* tab = m_vecItems[index];
+    item.role = ROLE_SYSTEM_PAGETAB;
+    item.name = tab->text;
+    item.rect = tab->rect;
+    item.state = STATE_SYSTEM_SELECTABLE;
+    if (index == m_nSelected)
+        item.state |= STATE_SYSTEM_SELECTED;
+    if (index == m_nHover)
+        item.state |= STATE_SYSTEM_HOTTRACKED;
+    if (!tab->visible)
+        item.state |= STATE_SYSTEM_INVISIBLE;
+    if (!m_bEnabled)
+        item.state |= STATE_SYSTEM_UNAVAILABLE;
+    item.action = L"Switch";
+    return 1;
+}
+
+CString MTabCtrl::GetPageName(const MControl* page) const
+{
+    for (const TabItemInfo* tab : m_vecItems)
+        if (page && tab->page == page)
+            return tab->text;
+    return CString();
 }
 
 } // namespace SarvUI

@@ -1,4 +1,5 @@
 #include "SarvUI/controls/scroll/MTabLayout.h"
+#include "SarvUI/controls/scroll/MTabCtrl.h"
 
 namespace SarvUI {
 
@@ -25,6 +26,15 @@ int MTabLayout::OnCheckMouseResponse(UINT, CPoint point)
         if (!child->IsRemoved() && child->PtInRect(point))
             return 1;
     return 0;
+}
+
+CString MTabLayout::GetAccessibleName()
+{
+    CString name = MPanel::GetAccessibleName();
+    if (name.IsEmpty())
+        if (MTabCtrl* tabs = dynamic_cast<MTabCtrl*>(m_pParent))
+            name = tabs->GetPageName(this);
+    return name;
 }
 
 } // namespace SarvUI

@@ -27,6 +27,8 @@ public:
     // and answers the check. No notification.
     int SetCheck(int check);
     int GetState() const { return m_nState; }
+    // Adds the checked state to the base answer.
+    DWORD GetAccessibleState() override;
 
 private:
     int m_nState;

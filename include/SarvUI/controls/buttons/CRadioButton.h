@@ -35,6 +35,8 @@ public:
     // Unchecks the other radio buttons of the group. 0 without a parent.
     int ResetGroupCheck();
     int GetState() const { return m_nState; }
+    // Adds the checked state to the base answer.
+    DWORD GetAccessibleState() override;
 
 private:
     int m_nState;

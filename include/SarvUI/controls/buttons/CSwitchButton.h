@@ -28,6 +28,8 @@ public:
     // changed, for a count below 1.
     int SetImage(const wchar_t* onFile, const wchar_t* offFile, int count);
     int GetState() const { return m_nState; }
+    // Adds the checked state to the base answer.
+    DWORD GetAccessibleState() override;
 
 private:
     int m_nState;

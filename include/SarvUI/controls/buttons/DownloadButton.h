@@ -22,6 +22,8 @@ public:
     // Percentage; a value above 0 shows the progress view. Not clamped.
     void SetDownloadProcess(int percent);
     int GetDownloadProcess() const { return m_nProgress; }
+    // The progress ("40%") while a download runs; empty otherwise.
+    CString GetAccessibleValue() override;
     void SetFrameSize(int pixels) { m_nFrameSize = pixels; }
     void SetTextRect(CRect rect) { m_rcText = rect; }
     // Loads an icon strip from the skin folder (kept, not drawn); as

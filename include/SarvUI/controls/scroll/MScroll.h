@@ -50,6 +50,8 @@ public:
     int GetThumbState() const { return m_nThumbState; }
     int IsPointerInside() const { return m_bPointerInside; }
     CRect GetThumbRect() const { return m_rcThumb; }
+    // The position, as text.
+    CString GetAccessibleValue() override;
 
 protected:
     // Moves the thumb by delta pixels (kept inside the bar) and reports the

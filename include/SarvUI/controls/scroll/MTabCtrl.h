@@ -108,6 +108,11 @@ public:
     int IsSliding() const { return m_bRun; }
     int GetSlideOffsetX() const { return m_nSlideX; }
     int GetSlideOffsetY() const { return m_nSlideY; }
+    // The tabs, as parts of the control for accessibility clients.
+    int GetAccessibleItemCount() override;
+    int GetAccessibleItem(int index, AccessibleItem& item) override;
+    // The text of the tab that shows the page; empty when none does.
+    CString GetPageName(const MControl* page) const;
 
 protected:
     void DrawControlHorizontal(HDC& dc);

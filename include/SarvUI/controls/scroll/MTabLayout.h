@@ -16,6 +16,8 @@ public:
     int DrawSubControls(HDC& dc, CRect paint) override;
     // Accepts a point only where one of its children lies.
     int OnCheckMouseResponse(UINT flags, CPoint point) override;
+    // A set name, else the text of the page's tab.
+    CString GetAccessibleName() override;
 };
 
 } // namespace SarvUI
