@@ -5,7 +5,14 @@
 #include "SarvUI/Lock.h"
 #include "SarvUI/controls/display/CArea.h"
 #include "SarvUI/controls/display/MText.h"
+#include "SarvUI/color/CColorSelect.h"
+#include "SarvUI/color/CirclePalette.h"
+#include "SarvUI/color/MPalette.h"
 #include "SarvUI/controls/buttons/CCheckButton.h"
+#include "SarvUI/controls/buttons/CColorButton.h"
+#include "SarvUI/controls/buttons/CHelpButton.h"
+#include "SarvUI/controls/buttons/CIconButton.h"
+#include "SarvUI/controls/buttons/CTimerButton.h"
 #include "SarvUI/controls/buttons/CImageButton.h"
 #include "SarvUI/controls/buttons/CRadioButton.h"
 #include "SarvUI/controls/buttons/CSwitchButton.h"
@@ -15,6 +22,7 @@
 #include "SarvUI/controls/buttons/UpgradeButton.h"
 #include "SarvUI/controls/scroll/MTabCtrl.h"
 #include "SarvUI/controls/scroll/MTabLayout.h"
+#include "SarvUI/device/DPIControl.h"
 
 namespace SarvUI {
 
@@ -64,9 +72,17 @@ const FactoryRow kHostRows[] = {
     {L"CTextButton", TextAB<CTextButton>},
     {L"CCheckButton", TextAB<CCheckButton>},
     {L"CRadioButton", TextAB<CRadioButton>},
+    {L"CColorButton", AB<CColorButton>},
     {L"CSwitchButton", AB<CSwitchButton>},
+    {L"CIconButton", TextAB<CIconButton>},
+    {L"CTimerButton", TextAB<CTimerButton>},
+    {L"CHelpButton", TextAB<CHelpButton>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
+    {L"MPalette", A<MPalette>},
+    {L"CColorSelect", A<CColorSelect>},
+    {L"CirclePalette", AOne<CirclePalette>},
+    {L"DPIControl", A<DPIControl>},
 };
 
 // The container's table: the host's rows without the host-only classes,
@@ -79,9 +95,17 @@ const FactoryRow kContainerRows[] = {
     {L"CTextButton", TextAB<CTextButton>},
     {L"CCheckButton", TextAB<CCheckButton>},
     {L"CRadioButton", TextAB<CRadioButton>},
+    {L"CColorButton", AB<CColorButton>},
     {L"CSwitchButton", AB<CSwitchButton>},
+    {L"CIconButton", TextAB<CIconButton>},
+    {L"CTimerButton", TextAB<CTimerButton>},
+    {L"CHelpButton", TextAB<CHelpButton>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
+    {L"MPalette", A<MPalette>},
+    {L"CColorSelect", A<CColorSelect>},
+    {L"CirclePalette", AOne<CirclePalette>},
+    {L"DPIControl", A<DPIControl>},
     {L"UpgradeButton", TextAOne<UpgradeButton>},
     {L"DownloadButton", TextAOne<DownloadButton>},
 };
