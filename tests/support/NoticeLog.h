@@ -119,11 +119,16 @@ public:
     static DWORD Rgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
     void MoveTo(int x, int y, bool buttonDown = false) { Move(hwnd, x, y, buttonDown ? MK_LBUTTON : 0); }
-    void Press(int x, int y) { Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, x, y); }
+    // The host finds the control under the pointer at a move: a press is
+    // preceded by one, as it is on a real screen.
+    void Press(int x, int y)
+    {
+        MoveTo(x, y);
+        Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+    }
     void Release(int x, int y) { Send(hwnd, WM_LBUTTONUP, 0, x, y); }
     void ClickAt(int x, int y)
     {
-        MoveTo(x, y);
         Press(x, y);
         Release(x, y);
     }
