@@ -22,5 +22,7 @@ void RunCreationBench(Context& context);
 void RunRoutingBench(Context& context);
 // GDI and USER objects and memory per control.
 void RunResourceBench(Context& context);
+// Dragging the marker across the colour field against a full repaint.
+void RunPaletteBench(Context& context);
 
 } // namespace sarvbench
