@@ -4,6 +4,7 @@
 // the exit code is 0 when the file was written.
 #include <cstdlib>
 #include <string>
+#include "DemoColour.h"
 #include "DemoWindow.h"
 #include <shellapi.h>
 #include "FrameCapture.h"
@@ -51,6 +52,7 @@ void PumpPending()
 int Run(const CommandLine& cmd)
 {
     demo::ScrollingList::Register();
+    demo::RegisterColourPanel();
     demo::DemoWindow window(cmd.options);
     HWND hwnd = window.Open();
     if (!hwnd)

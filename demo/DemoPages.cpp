@@ -1,4 +1,5 @@
 #include "DemoPages.h"
+#include "DemoColour.h"
 #include "DemoIds.h"
 #include "ScrollingList.h"
 
@@ -191,6 +192,10 @@ const PageSpec kPageSpecs[] = {
      L"Recorded key sequences that a single key can play.", BuildMacros},
     {kIdPageSettings, L"Settings", L"tab_settings.png", L"Settings",
      L"How the application and the keyboard behave.", BuildSettings},
+    {kIdPageColour, L"Colour", L"tab_lighting.png", L"Backlight colour",
+     L"Pick the colour of the keys, the logo and the side strip.", BuildColour},
+    {kIdPageDpi, L"DPI", L"tab_mouse.png", L"DPI stages",
+     L"Sensitivity stages of the mouse; click a card to make it the active stage.", BuildDpi},
 };
 
 } // namespace
