@@ -69,6 +69,7 @@ void MeasureDrag(Context& context, Table& table, int n)
     HBITMAP bitmap = SarvUI::MRender::CreateARGB32Bitmap(screen, kWindowWidth, kWindowHeight, &bits);
     HGDIOBJ old = ::SelectObject(frame, bitmap);
     Samples own = Repeat(plan, [&](bool) {
+        palette->OnLButtonDown(MK_LBUTTON, CPoint(field.left + 1, y));
         const double total = TimeMicros([&] {
             for (int i = 1; i <= kMoves; ++i) {
                 const int x = field.left + 1 + (i * 37) % (field.Width() - 3);
@@ -77,6 +78,7 @@ void MeasureDrag(Context& context, Table& table, int n)
             }
             ::GdiFlush();
         });
+        palette->OnLButtonUp(0, palette->GetMarker());
         return total / kMoves;
     });
     ::SelectObject(frame, old);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "SarvUI/render/MRender.h"
 #include "SarvUI/runtime/Manager.h"
+#include "AlphaSprite.h"
 
 namespace SarvUI {
 
@@ -10,7 +11,6 @@ namespace {
 const int kFieldColumns = 360;   // one column per degree of hue
 const int kGradientRows = 200;   // lightness (field) or saturation (bar) in 1/200 steps
 const int kFieldFirstRow = 20;   // the field shows lightness 20/200 and up
-const int kBarColumn = 370;      // first column of the bar in the source bitmap
 const int kSourceWidth = 400;
 const int kDefaultHue = 180;
 const int kDefaultSaturation = 200;
@@ -132,8 +132,9 @@ MPalette::MPalette(MObject* parent, UINT id, CRect rect, int visible)
       m_nHue(kDefaultHue), m_nSaturation(kDefaultSaturation), m_nLightness(kDefaultLightness),
       m_nPalletHeight(kDefaultHeight), m_nBarWidth(kDefaultBarWidth), m_clrLast(0), m_bDragField(0), m_bDragBar(0),
       m_hSourceDC(nullptr), m_hSourceBitmap(nullptr), m_hSourceOld(nullptr), m_bmSource(), m_pPixels(nullptr),
-      m_hLayerDC(nullptr), m_hLayerBitmap(nullptr), m_hLayerOld(nullptr), m_szLayer(0, 0), m_bFieldStale(1),
-      m_bBarStale(1), m_nThumbWidth(0), m_nThumbHeight(0)
+      m_hLayerDC(nullptr), m_hLayerBitmap(nullptr), m_hLayerOld(nullptr), m_pLayerPixels(nullptr),
+      m_szLayer(0, 0), m_bFieldStale(1), m_bBarStale(1), m_nThumbWidth(0), m_nThumbHeight(0),
+      m_pMarkerSprite(new AlphaSprite), m_pThumbSprite(new AlphaSprite)
 {
     m_clrLast = GetSelectColor();
     PlaceMarker();
@@ -154,6 +155,7 @@ void MPalette::ReleaseSource()
 void MPalette::ReleaseLayers()
 {
     ReleasePair(m_hLayerDC, m_hLayerBitmap, m_hLayerOld);
+    m_pLayerPixels = nullptr;
     m_szLayer = CSize(0, 0);
 }
 
@@ -205,23 +207,9 @@ void MPalette::UpdatePaletteData()
     m_bFieldStale = 1;
 }
 
-void MPalette::UpdateBarData()
-{
-    if (!m_pPixels)
-        return;
-    const int stride = m_bmSource.bmWidthBytes;
-    const int step = m_bmSource.bmBitsPixel / 8;
-    const float h = static_cast<float>(m_nHue) / 360.0f;
-    const float l = static_cast<float>(m_nLightness) / 200.0f;
-    for (int j = 0; j < kGradientRows; ++j) {
-        const unsigned long color = HslToRgb(h, static_cast<float>(j) / 200.0f, l);
-        unsigned char* row = m_pPixels + j * stride;
-        for (int c = 0; c < m_nBarWidth; ++c)
-            PutPixel(row + (kBarColumn + c) * step, color);
-    }
-    ::GdiFlush();
-    m_bBarStale = 1;
-}
+// The bar depends on hue and lightness; it is computed at the next paint,
+// once however many moves came before it.
+void MPalette::UpdateBarData() { m_bBarStale = 1; }
 
 void MPalette::PlaceMarker()
 {
@@ -265,6 +253,7 @@ void MPalette::SetSelectColor(unsigned long color)
 int MPalette::SetThumbImage(const wchar_t* file)
 {
     m_pThumb.reset();
+    m_pThumbSprite->Release();
     m_nThumbWidth = m_nThumbHeight = 0;
     if (!file || !*file)
         return 0;
@@ -274,6 +263,11 @@ int MPalette::SetThumbImage(const wchar_t* file)
     m_pThumb.reset(image);
     m_nThumbWidth = static_cast<int>(image->GetWidth()) / kThumbFrames;
     m_nThumbHeight = static_cast<int>(image->GetHeight());
+    const int width = m_nThumbWidth;
+    const int height = m_nThumbHeight;
+    m_pThumbSprite->Build(width, height, [image, width, height](Gdiplus::Graphics& graphics) {
+        graphics.DrawImage(image, Gdiplus::Rect(0, 0, width, height), 0, 0, width, height, Gdiplus::UnitPixel);
+    });
     return 0;
 }
 
@@ -370,30 +364,60 @@ int MPalette::OnControlLButtonUp(UINT, CPoint)
     return 1;
 }
 
-void MPalette::RenderLayers(HDC reference)
+void MPalette::RenderLayers()
 {
     const CSize size(m_rcControl.Width(), m_nPalletHeight);
     if (!m_hLayerDC || !(size == m_szLayer)) {
         ReleaseLayers();
-        m_hLayerDC = ::CreateCompatibleDC(reference);
-        m_hLayerBitmap = ::CreateCompatibleBitmap(reference, size.cx, size.cy);
-        if (!m_hLayerDC || !m_hLayerBitmap) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = size.cx;
+        info.bmiHeader.biHeight = -size.cy;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        m_hLayerBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        m_hLayerDC = ::CreateCompatibleDC(nullptr);
+        if (!m_hLayerDC || !m_hLayerBitmap || !bits) {
             ReleaseLayers();
             return;
         }
         m_hLayerOld = ::SelectObject(m_hLayerDC, m_hLayerBitmap);
+        m_pLayerPixels = static_cast<unsigned char*>(bits);
         m_szLayer = size;
         m_bFieldStale = m_bBarStale = 1;
     }
-    ::SetStretchBltMode(m_hLayerDC, HALFTONE);
-    ::SetBrushOrgEx(m_hLayerDC, 0, 0, nullptr);
-    if (m_bFieldStale && FieldUsable())
+    if (m_bFieldStale && FieldUsable()) {
+        ::SetStretchBltMode(m_hLayerDC, HALFTONE);
+        ::SetBrushOrgEx(m_hLayerDC, 0, 0, nullptr);
         ::StretchBlt(m_hLayerDC, 0, 0, m_rcField.Width(), m_nPalletHeight, m_hSourceDC, 0, kFieldFirstRow,
                      kFieldColumns, kGradientRows - kFieldFirstRow, SRCCOPY);
+        ::GdiFlush();
+    }
     if (m_bBarStale && BarUsable())
-        ::StretchBlt(m_hLayerDC, m_rcBar.left - m_rcControl.left, 0, m_nBarWidth, m_nPalletHeight, m_hSourceDC,
-                     kBarColumn, 0, m_nBarWidth, kGradientRows, SRCCOPY);
+        RenderBar();
     m_bFieldStale = m_bBarStale = 0;
+}
+
+// Row y of the bar shows saturation row y * 200 / height: the bar's 200
+// rows stretched to the palette height.
+void MPalette::RenderBar()
+{
+    const int first = std::max(0, static_cast<int>(m_rcBar.left - m_rcControl.left));
+    const int last = std::min(static_cast<int>(m_szLayer.cx), static_cast<int>(m_rcBar.left - m_rcControl.left) + m_nBarWidth);
+    if (first >= last)
+        return;
+    const float h = static_cast<float>(m_nHue) / 360.0f;
+    const float l = static_cast<float>(m_nLightness) / 200.0f;
+    const int stride = m_szLayer.cx * 4;
+    for (int y = 0; y < m_szLayer.cy; ++y) {
+        const int j = y * kGradientRows / m_nPalletHeight;
+        const unsigned long color = HslToRgb(h, static_cast<float>(j) / 200.0f, l);
+        unsigned char* row = m_pLayerPixels + static_cast<size_t>(y) * stride;
+        for (int x = first; x < last; ++x)
+            PutPixel(row + x * 4, color);
+    }
 }
 
 void MPalette::DrawControl(HDC& dc, CRect)
@@ -405,7 +429,7 @@ void MPalette::DrawControl(HDC& dc, CRect)
     if (RefillCache(dc, width, height)) {
         HDC cache = GetMemDC();
         if (m_pPixels && m_nPalletHeight > 0 && (FieldUsable() || BarUsable())) {
-            RenderLayers(dc);
+            RenderLayers();
             if (m_hLayerDC) {
                 if (FieldUsable())
                     MRender::BitBlt(cache, 0, 0, m_rcField.Width(), m_nPalletHeight, m_hLayerDC, 0, 0);
@@ -415,27 +439,25 @@ void MPalette::DrawControl(HDC& dc, CRect)
                 }
             }
             if (FieldUsable()) {
-                Gdiplus::Graphics graphics(cache);
-                graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-                graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
-                const int x = m_ptMarker.x - m_rcControl.left - 4;
-                const int y = m_ptMarker.y - m_rcControl.top - 4;
-                Gdiplus::Pen light{Gdiplus::Color(kMarkerLight), 1.0f};
-                Gdiplus::Pen shade{Gdiplus::Color(kMarkerShade), 1.0f};
-                graphics.DrawEllipse(&light, x, y, 8, 8);
-                graphics.DrawEllipse(&shade, x + 1, y + 1, 8, 8);
+                if (!m_pMarkerSprite->Ready())
+                    m_pMarkerSprite->Build(10, 10, [](Gdiplus::Graphics& graphics) {
+                        graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+                        Gdiplus::Pen light{Gdiplus::Color(kMarkerLight), 1.0f};
+                        Gdiplus::Pen shade{Gdiplus::Color(kMarkerShade), 1.0f};
+                        graphics.DrawEllipse(&light, 0, 0, 8, 8);
+                        graphics.DrawEllipse(&shade, 1, 1, 8, 8);
+                    });
+                m_pMarkerSprite->Draw(cache, m_ptMarker.x - m_rcControl.left - 4, m_ptMarker.y - m_rcControl.top - 4);
             }
         }
         if (!m_bEnabled)
             MRender::DrawColor(cache, CRect(0, 0, width, height), kDisabledVeil);
     }
     CopyCacheToControl(dc, width, height);
-    if (m_pThumb && m_nThumbWidth > 0 && m_nThumbHeight > 0 && BarUsable()) {
-        Gdiplus::Graphics graphics(dc);
+    if (m_pThumbSprite->Ready() && BarUsable()) {
         const int x = m_rcBar.left + m_nBarWidth;
         const int y = m_rcControl.top + m_nPalletHeight * m_nSaturation / 200 - m_nThumbHeight / 2;
-        graphics.DrawImage(m_pThumb.get(), Gdiplus::Rect(x, y, m_nThumbWidth, m_nThumbHeight), 0, 0, m_nThumbWidth,
-                           m_nThumbHeight, Gdiplus::UnitPixel);
+        m_pThumbSprite->Draw(dc, x, y);
     }
 }
 

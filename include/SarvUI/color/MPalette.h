@@ -4,6 +4,8 @@
 
 namespace SarvUI {
 
+class AlphaSprite;
+
 // Colour field in the HSL model: a hue-lightness field (hue across,
 // lightness down) with a saturation bar beside it. A press in the field
 // picks hue and lightness, a press in the bar saturation; the colour is
@@ -60,8 +62,10 @@ private:
     void TakeBarPoint(CPoint point);
     bool FieldUsable() const;
     bool BarUsable() const;
-    // Stretches the gradients to the control's size into the layer cache.
-    void RenderLayers(HDC reference);
+    // Brings the gradients, at the control's size, up to date in the layer
+    // cache: the field stretched from the source, the bar computed row by row.
+    void RenderLayers();
+    void RenderBar();
     void ReleaseSource();
     void ReleaseLayers();
 
@@ -76,24 +80,29 @@ private:
     unsigned long m_clrLast;
     int m_bDragField;
     int m_bDragBar;
-    // Gradients: a 32-bit top-down DIB section; the field in columns
-    // 0..359, the bar in columns 370.., rows 0..199.
+    // The field's gradient: a 32-bit top-down DIB section, hue in columns
+    // 0..359, lightness in rows 0..199.
     HDC m_hSourceDC;
     HBITMAP m_hSourceBitmap;
     HGDIOBJ m_hSourceOld;
     BITMAP m_bmSource;
     unsigned char* m_pPixels; // the DIB section's bits, owned by the bitmap
-    // The gradients stretched to the control, redone only when the size or
-    // the bar changes, so that a marker move costs a few copies.
+    // The gradients at the control's size (a DIB section of the control's
+    // width and the palette height), redone only when the size or the bar
+    // changes, so that a marker move costs a few copies.
     HDC m_hLayerDC;
     HBITMAP m_hLayerBitmap;
     HGDIOBJ m_hLayerOld;
+    unsigned char* m_pLayerPixels;
     CSize m_szLayer;
     int m_bFieldStale;
     int m_bBarStale;
     std::unique_ptr<Gdiplus::Image> m_pThumb;
     int m_nThumbWidth;
     int m_nThumbHeight;
+    // The marker ring and the first frame of the thumb, ready to blend.
+    std::unique_ptr<AlphaSprite> m_pMarkerSprite;
+    std::unique_ptr<AlphaSprite> m_pThumbSprite;
 };
 
 } // namespace SarvUI
