@@ -218,6 +218,18 @@ void MPalette::PlaceMarker()
     m_ptMarker.y = std::max(y, static_cast<int>(m_rcField.top));
 }
 
+CRect MPalette::MarkerBox() const
+{
+    return CRect(m_ptMarker.x - 5, m_ptMarker.y - 5, m_ptMarker.x + 7, m_ptMarker.y + 7);
+}
+
+CRect MPalette::ArrowColumn() const
+{
+    const int reach = m_nThumbHeight / 2 + 1;
+    return CRect(m_rcBar.left, m_rcBar.top - reach, std::max(m_rcBar.right, m_rcBar.left + m_nBarWidth + m_nThumbWidth),
+                 m_rcBar.bottom + reach);
+}
+
 bool MPalette::FieldUsable() const { return m_pPixels && m_rcField.Width() > 0 && m_nPalletHeight > 0; }
 bool MPalette::BarUsable() const { return m_pPixels && m_nBarWidth > 0 && m_nPalletHeight > 0; }
 
@@ -329,18 +341,21 @@ int MPalette::OnControlMouseMove(UINT flags, CPoint point)
 {
     if (!m_bEnabled)
         return 0;
+    // A drag step changes the marker and the bar (field) or the arrow (bar):
+    // only those are shown again, not the whole field.
     if (m_bDragField && (flags & MK_LBUTTON)) {
         if (!m_rcField.PtInRect(point) || !FieldUsable())
             return 1;
+        const CRect before = MarkerBox();
         TakeFieldPoint(point);
         UpdateBarData();
-        UpdateControl(1);
+        UpdateControl(before.Union(MarkerBox()).Union(ArrowColumn()), 0, 1);
         return 1;
     }
     if (m_bDragBar && BarUsable()) {
         TakeBarPoint(point);
         SendMessageW(kCodeColour, 0, 0);
-        UpdateControl(1);
+        UpdateControl(ArrowColumn(), 0, 1);
     }
     return 1;
 }

@@ -61,6 +61,10 @@ private:
     void TakeFieldPoint(CPoint point);
     void TakeBarPoint(CPoint point);
     bool FieldUsable() const;
+    // What a drag step shows again: the marker ring, and the bar's column
+    // with its arrow.
+    CRect MarkerBox() const;
+    CRect ArrowColumn() const;
     bool BarUsable() const;
     // Brings the gradients, at the control's size, up to date in the layer
     // cache: the field stretched from the source, the bar computed row by row.
