@@ -157,10 +157,10 @@ void DPIControl::DrawControl(HDC& dc, CRect)
         wchar_t value[16];
         std::swprintf(value, 16, L"%d", m_nDPIValue);
         for (int i = 0; i < kLooks; ++i) {
-            LookCells::DrawText(graphics, m_strTitle, *font, LookCells::Box(i * width, kTitleTop, width, kTextHeight),
+            LookCells::DrawLabel(graphics, m_strTitle, *font, LookCells::Box(i * width, kTitleTop, width, kTextHeight),
                                 *format, m_clrText);
             const Gdiplus::Color valueColor = i == 0 ? m_clrText : Gdiplus::Color(kActiveValueColor);
-            LookCells::DrawText(graphics, value, *font,
+            LookCells::DrawLabel(graphics, value, *font,
                                 LookCells::Box(kSideInset + i * width, kBoxTop, width - 2 * kSideInset, kTextHeight),
                                 *format, valueColor);
         }

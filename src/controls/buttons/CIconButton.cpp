@@ -77,7 +77,7 @@ void CIconButton::SetTips(CString title, CString text, CString detail)
 int CIconButton::ResetGroupCheck()
 {
     const CString group = m_strGroup;
-    const bool walked = GroupSiblings::ForEach(*this, GetClassNameW(), [&group](MControl& sibling) {
+    GroupSiblings::ForEach(*this, GetClassNameW(), [&group](MControl& sibling) {
         auto* other = dynamic_cast<CIconButton*>(&sibling);
         if (!other || !other->IsVisible() || !other->IsEnabled() || other->m_strGroup != group)
             return;
@@ -85,7 +85,7 @@ int CIconButton::ResetGroupCheck()
         other->m_nState = STATE_NORMAL;
         other->UpdateControl(0);
     });
-    return walked || GetParantObject() ? 1 : 0;
+    return GetParantObject() ? 1 : 0;
 }
 
 int CIconButton::GetShownCell() const
@@ -178,13 +178,13 @@ void CIconButton::DrawControl(HDC& dc, CRect)
         for (int i = 0; i < kLooks; ++i) {
             const Gdiplus::Font& font = i == 0 ? *normal : *larger;
             if (wholeCell) {
-                LookCells::DrawText(graphics, m_strTitle, font, LookCells::Box(i * width, 0, width, height), *format,
+                LookCells::DrawLabel(graphics, m_strTitle, font, LookCells::Box(i * width, 0, width, height), *format,
                                     m_clrText);
                 continue;
             }
             const int p = i == STATE_PRESSED ? 1 : 0;
             const Gdiplus::Color color = i == STATE_HOVER ? m_clrText : Gdiplus::Color(kDimCaption);
-            LookCells::DrawText(graphics, m_strTitle, font,
+            LookCells::DrawLabel(graphics, m_strTitle, font,
                                 LookCells::Box(i * width + m_rcText.left + p, m_rcText.top + p, m_rcText.Width(),
                                                m_rcText.Height()),
                                 *format, color);

@@ -198,7 +198,7 @@ void CTimerButton::DrawControl(HDC& dc, CRect)
         for (int i = 0; i < kLooks; ++i) {
             const int p = i == STATE_PRESSED ? 1 : 0;
             const Gdiplus::Color color = i == STATE_DISABLED ? Gdiplus::Color(kDisabledCaption) : m_clrText;
-            LookCells::DrawText(graphics, text, *font, LookCells::Box(i * width + p, p, width, height), *format, color);
+            LookCells::DrawLabel(graphics, text, *font, LookCells::Box(i * width + p, p, width, height), *format, color);
         }
     });
 }

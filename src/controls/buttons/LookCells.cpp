@@ -52,7 +52,7 @@ std::unique_ptr<Gdiplus::StringFormat> CentredFormat()
     return format;
 }
 
-void DrawText(Gdiplus::Graphics& graphics, const CString& text, const Gdiplus::Font& font,
+void DrawLabel(Gdiplus::Graphics& graphics, const CString& text, const Gdiplus::Font& font,
               const Gdiplus::RectF& box, const Gdiplus::StringFormat& format, Gdiplus::Color color)
 {
     Gdiplus::SolidBrush brush(color);

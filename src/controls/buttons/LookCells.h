@@ -30,7 +30,7 @@ std::unique_ptr<Gdiplus::Font> MakeFont(MControlFont& control, int size);
 std::unique_ptr<Gdiplus::StringFormat> CentredFormat();
 
 // Text drawn with a temporary solid brush.
-void DrawText(Gdiplus::Graphics& graphics, const CString& text, const Gdiplus::Font& font,
+void DrawLabel(Gdiplus::Graphics& graphics, const CString& text, const Gdiplus::Font& font,
               const Gdiplus::RectF& box, const Gdiplus::StringFormat& format, Gdiplus::Color color);
 
 inline Gdiplus::RectF Box(int x, int y, int width, int height)

@@ -52,7 +52,8 @@ public:
     // without a parent, else 1.
     int ResetGroupCheck();
 
-    // The three lines of the tip card shown while the pointer is over the button.
+    // The three lines of the button's tip card and whether it is wanted.
+    // Stored only: this button shows no card by itself.
     void SetShowTips(bool show) { m_bShowTips = show; }
     bool GetShowTips() const { return m_bShowTips; }
     void SetTips(CString title, CString text, CString detail);
