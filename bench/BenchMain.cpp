@@ -2,6 +2,7 @@
 // when none is named), prints their tables and appends them as Markdown to
 // the file given with --md.
 //   sarvui_bench [--quick] [--md <file>] [paint] [layered] [creation] [routing] [resources] [animation]
+//                [accessibility] [palette]
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -21,7 +22,7 @@ const Section kSections[] = {
     {L"paint", sarvbench::RunPaintBench},       {L"layered", sarvbench::RunLayeredBench},
     {L"creation", sarvbench::RunCreationBench}, {L"routing", sarvbench::RunRoutingBench},
     {L"resources", sarvbench::RunResourceBench}, {L"animation", sarvbench::RunAnimationBench},
-    {L"accessibility", sarvbench::RunAccessibilityBench},
+    {L"accessibility", sarvbench::RunAccessibilityBench}, {L"palette", sarvbench::RunPaletteBench},
 };
 
 int Run(const std::vector<const Section*>& sections, bool quick, const std::wstring& markdown)

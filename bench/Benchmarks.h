@@ -26,5 +26,7 @@ void RunResourceBench(Context& context);
 void RunAnimationBench(Context& context);
 // Screen-reader calls: an event's object, a hit test, reading every element.
 void RunAccessibilityBench(Context& context);
+// Dragging the marker across the colour field against a full repaint.
+void RunPaletteBench(Context& context);
 
 } // namespace sarvbench

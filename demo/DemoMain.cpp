@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include "DemoAccessibility.h"
+#include "DemoColour.h"
 #include "DemoWindow.h"
 #include <shellapi.h>
 #include "FrameCapture.h"
@@ -94,6 +95,7 @@ int Run(const CommandLine& cmd)
     if (!cmd.gallery.empty())
         return RunGallery(cmd);
     demo::ScrollingList::Register();
+    demo::RegisterColourPanel();
     if (cmd.accessibilityDump)
         return demo::RunAccessibilityDump(cmd.options);
     demo::DemoWindow window(cmd.options);

@@ -1,5 +1,6 @@
 #include "DemoPages.h"
 #include "DemoDevice.h"
+#include "DemoColour.h"
 #include "DemoIds.h"
 #include "ScrollingList.h"
 
@@ -194,6 +195,10 @@ const PageSpec kPageSpecs[] = {
      L"How the application and the keyboard behave.", BuildSettings},
     {kIdPageDevices, L"Devices", L"tab_mouse.png", L"Devices",
      L"The devices paired with the receiver, their batteries and sensors.", BuildDevices},
+    {kIdPageColour, L"Colour", L"tab_lighting.png", L"Backlight colour",
+     L"Pick the colour of the keys, the logo and the side strip.", BuildColour},
+    {kIdPageDpi, L"DPI", L"tab_mouse.png", L"DPI stages",
+     L"Sensitivity stages of the mouse; click a card to make it the active stage.", BuildDpi},
 };
 
 } // namespace

@@ -7,7 +7,14 @@
 #include "SarvUI/Lock.h"
 #include "SarvUI/controls/display/CArea.h"
 #include "SarvUI/controls/display/MText.h"
+#include "SarvUI/color/CColorSelect.h"
+#include "SarvUI/color/CirclePalette.h"
+#include "SarvUI/color/MPalette.h"
 #include "SarvUI/controls/buttons/CCheckButton.h"
+#include "SarvUI/controls/buttons/CColorButton.h"
+#include "SarvUI/controls/buttons/CHelpButton.h"
+#include "SarvUI/controls/buttons/CIconButton.h"
+#include "SarvUI/controls/buttons/CTimerButton.h"
 #include "SarvUI/controls/buttons/CImageButton.h"
 #include "SarvUI/controls/buttons/CRadioButton.h"
 #include "SarvUI/controls/buttons/CSwitchButton.h"
@@ -26,6 +33,7 @@
 #include "SarvUI/controls/range/MSlider.h"
 #include "SarvUI/device/BatteryCtrl.h"
 #include "SarvUI/device/CDeviceCtrl.h"
+#include "SarvUI/device/DPIControl.h"
 
 namespace SarvUI {
 
@@ -82,11 +90,19 @@ const FactoryRow kHostRows[] = {
     {L"CTextButton", TextAB<CTextButton>},
     {L"CCheckButton", TextAB<CCheckButton>},
     {L"CRadioButton", TextAB<CRadioButton>},
+    {L"CColorButton", AB<CColorButton>},
     {L"CSwitchButton", AB<CSwitchButton>},
+    {L"CIconButton", TextAB<CIconButton>},
+    {L"CTimerButton", TextAB<CTimerButton>},
+    {L"CHelpButton", TextAB<CHelpButton>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
     {L"CDeviceCtrl", AOne<CDeviceCtrl>},
     {L"BatteryCtrl", AOne<BatteryCtrl>},
+    {L"MPalette", A<MPalette>},
+    {L"CColorSelect", A<CColorSelect>},
+    {L"CirclePalette", AOne<CirclePalette>},
+    {L"DPIControl", A<DPIControl>},
 };
 
 // The container's table: the host's rows without the host-only classes,
@@ -106,10 +122,18 @@ const FactoryRow kContainerRows[] = {
     {L"CTextButton", TextAB<CTextButton>},
     {L"CCheckButton", TextAB<CCheckButton>},
     {L"CRadioButton", TextAB<CRadioButton>},
+    {L"CColorButton", AB<CColorButton>},
     {L"CSwitchButton", AB<CSwitchButton>},
+    {L"CIconButton", TextAB<CIconButton>},
+    {L"CTimerButton", TextAB<CTimerButton>},
+    {L"CHelpButton", TextAB<CHelpButton>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
     {L"CDeviceCtrl", AOne<CDeviceCtrl>},
+    {L"MPalette", A<MPalette>},
+    {L"CColorSelect", A<CColorSelect>},
+    {L"CirclePalette", AOne<CirclePalette>},
+    {L"DPIControl", A<DPIControl>},
     {L"UpgradeButton", TextAOne<UpgradeButton>},
     {L"DownloadButton", TextAOne<DownloadButton>},
 };

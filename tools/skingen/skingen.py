@@ -712,6 +712,60 @@ def keycap_cell(state):
     return c
 
 
+def colour_wheel(size=140):
+    """Colour wheel for the colour-wheel control: hue around the centre,
+    white in the middle to full saturation at the rim (radius size/2 - 2)."""
+    c = Canvas(size, size)
+    cx = cy = size / 2.0
+    radius = size / 2.0 - 2
+
+    def paint(x, y):
+        dx, dy = x - cx, y - cy
+        hue = (math.degrees(math.atan2(-dy, dx)) + 360.0) % 360.0
+        sat = min(1.0, math.hypot(dx, dy) / radius)
+        h6 = hue / 60.0
+        f = h6 - math.floor(h6)
+        sector = int(h6) % 6
+        rgb = [(1, f, 0), (1 - f, 1, 0), (0, 1, f), (0, 1 - f, 1), (f, 0, 1), (1, 0, 1 - f)][sector]
+        return tuple(255.0 * (1.0 - sat + sat * v) for v in rgb) + (255,)
+
+    c.fill(circle(cx, cy, radius + 1.5), (0, 0, 0, 90))
+    c.fill(circle(cx, cy, radius), paint)
+    return c
+
+
+def dpi_card_cell(active):
+    """DPI stage value box, 24 x 24 for a nine-grid with a 4-pixel border:
+    the inactive look, then the active one."""
+    c = Canvas(24, 24)
+    shape = rrect(0, 0, 24, 24, 4)
+    if active:
+        c.bordered(shape, (58, 24, 34), ACCENT, 1.5)
+    else:
+        c.bordered(shape, SURFACE_2, LINE_HI)
+    return c
+
+
+def icon_button_cell(state):
+    """Icon button cell 48 x 48 for a nine-grid with a 20-pixel border."""
+    c = Canvas(48, 48)
+    shape = rrect(0, 0, 48, 48, 8)
+    fill, border = [(SURFACE_2, LINE), (SURFACE_3, LINE_HOVER), ((52, 22, 32), ACCENT),
+                    (DISABLED_FILL, DISABLED_LINE)][state]
+    c.bordered(shape, fill, border)
+    return c
+
+
+def help_glyph():
+    """Help button: a question mark in a ring, 18 x 18."""
+    c = Canvas(18, 18)
+    c.fill(circle(9, 9, 8).stroke(1.3), TEXT_DIM)
+    c.fill(polyline([(6.4, 7.0), (6.8, 5.4), (9.0, 4.5), (11.2, 5.4), (11.6, 7.2), (9.0, 9.4), (9.0, 10.8)], 0.9),
+           TEXT_DIM)
+    c.fill(circle(9, 13.4, 1.05), TEXT_DIM)
+    return c
+
+
 def main_background(w=900, h=600):
     """Window background of the demo: header, navigation rail, content card
     and footer, on the host's background colour, with rounded corners."""
@@ -882,6 +936,10 @@ def theme_files():
     add("device/progress_back.png", lambda: progress_back().png_bytes())
     add("device/progress_fore.png", lambda: progress_fore().png_bytes())
     add("device/sync.gif", sync_gif)
+    add("img_color_wheel.png", lambda: colour_wheel().png_bytes())
+    add("img_dpi_card.png", lambda: hstrip([dpi_card_cell(False), dpi_card_cell(True)]).png_bytes())
+    add("btn_icon.png", lambda: hstrip([icon_button_cell(s) for s in range(4)]).png_bytes())
+    add("btn_help.png", lambda: help_glyph().png_bytes())
     return files
 
 
