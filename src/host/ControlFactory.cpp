@@ -13,6 +13,10 @@
 #include "SarvUI/controls/buttons/DownloadButton.h"
 #include "SarvUI/controls/buttons/MButton.h"
 #include "SarvUI/controls/buttons/UpgradeButton.h"
+#include "SarvUI/controls/edit/MEdit.h"
+#include "SarvUI/controls/list/CRecordList.h"
+#include "SarvUI/controls/list/DListBox.h"
+#include "SarvUI/controls/list/MListBox.h"
 #include "SarvUI/controls/scroll/MTabCtrl.h"
 #include "SarvUI/controls/scroll/MTabLayout.h"
 
@@ -65,8 +69,10 @@ const FactoryRow kHostRows[] = {
     {L"CCheckButton", TextAB<CCheckButton>},
     {L"CRadioButton", TextAB<CRadioButton>},
     {L"CSwitchButton", AB<CSwitchButton>},
+    {L"MEdit", TextAB<MEdit>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
+    {L"MListBox", A<MListBox>},
 };
 
 // The container's table: the host's rows without the host-only classes,
@@ -80,8 +86,12 @@ const FactoryRow kContainerRows[] = {
     {L"CCheckButton", TextAB<CCheckButton>},
     {L"CRadioButton", TextAB<CRadioButton>},
     {L"CSwitchButton", AB<CSwitchButton>},
+    {L"MEdit", TextAB<MEdit>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
+    {L"MListBox", A<MListBox>},
+    {L"DListBox", A<DListBox>},
+    {L"CRecordList", A<CRecordList>},
     {L"UpgradeButton", TextAOne<UpgradeButton>},
     {L"DownloadButton", TextAOne<DownloadButton>},
 };
