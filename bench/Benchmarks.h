@@ -22,5 +22,7 @@ void RunCreationBench(Context& context);
 void RunRoutingBench(Context& context);
 // GDI and USER objects and memory per control.
 void RunResourceBench(Context& context);
+// A list box of 100 and of 10,000 rows: repaint, wheel step, memory per row.
+void RunListBench(Context& context);
 
 } // namespace sarvbench

@@ -1,5 +1,6 @@
 #include "DemoPages.h"
 #include "DemoIds.h"
+#include "DemoMacros.h"
 #include "ScrollingList.h"
 
 namespace demo {
@@ -191,6 +192,8 @@ const PageSpec kPageSpecs[] = {
      L"Recorded key sequences that a single key can play.", BuildMacros},
     {kIdPageSettings, L"Settings", L"tab_settings.png", L"Settings",
      L"How the application and the keyboard behave.", BuildSettings},
+    {kIdPageMacroEditor, L"Editor", L"tab_macro.png", L"Macro editor",
+     L"Key events, delays and the devices that play them.", BuildMacroEditor},
 };
 
 } // namespace

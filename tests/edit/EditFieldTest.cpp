@@ -307,6 +307,37 @@ TEST_F(EditFieldTest, DestroyingTheFieldDestroysItsOverlay)
     EXPECT_FALSE(::IsWindow(overlay));
 }
 
+// A second window (slow to destroy once activated, so only this one):
+// destroying it with open overlays takes the overlays first, then the
+// controls, without a call into anything freed.
+TEST_F(EditFieldTest, HostWindowDestroyedWithOpenOverlays)
+{
+    auto* other = new NoteDialog;
+    HWND window = other->Open(300, 200, 600, 40);
+    ASSERT_NE(window, nullptr);
+    auto* field = static_cast<MEdit*>(other->CreateControl(L"MEdit", 1, CRect(10, 10, 200, 40), L"", 1, 1));
+    auto* list = static_cast<MListBox*>(other->CreateControl(L"MListBox", 2, CRect(10, 60, 200, 180), nullptr, 1, 1));
+    list->AddString(L"one", -1);
+    list->EnableShowEdit(1);
+    ::InvalidateRect(window, nullptr, FALSE);
+    ::UpdateWindow(window);
+    Move(window, 50, 25);
+    Send(window, WM_LBUTTONDOWN, MK_LBUTTON, 50, 25);
+    Send(window, WM_LBUTTONUP, 0, 50, 25);
+    HWND fieldOverlay = field->GetEditWindow() ? field->GetEditWindow()->GetSafeHwnd() : nullptr;
+    ASSERT_NE(fieldOverlay, nullptr);
+    list->SetCurSel(0);
+    list->ShowEdit();
+    HWND listOverlay = list->GetEditWindow() ? list->GetEditWindow()->GetSafeHwnd() : nullptr;
+    ASSERT_NE(listOverlay, nullptr);
+    ::DestroyWindow(window);
+    Pump();
+    EXPECT_FALSE(::IsWindow(fieldOverlay));
+    EXPECT_FALSE(::IsWindow(listOverlay));
+    EXPECT_EQ(other->Host().GetControls()->size(), 0u);
+    delete other;
+}
+
 TEST_F(EditFieldTest, OpeningAndClosingManyFieldsLeaksNothing)
 {
     auto cycle = [&]() {

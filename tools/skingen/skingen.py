@@ -712,6 +712,37 @@ def keycap_cell(state):
     return c
 
 
+def edit_cell(state):
+    """Edit field face 40 x 32 for nine-grid drawing (corner 4): normal,
+    hover, focused, disabled."""
+    c = Canvas(40, 32)
+    shape = rrect(0, 0, 40, 32, 4)
+    fill = [SURFACE_2, SURFACE_2, SURFACE_2, DISABLED_FILL][state]
+    border = [LINE_HI, LINE_HOVER, ACCENT, DISABLED_LINE][state]
+    c.bordered(shape, fill, border)
+    return c
+
+
+def device_icon_cell(selected):
+    """Device row icon 24 x 24: a mouse outline, dim or bright."""
+    c = Canvas(24, 24)
+    colour = WHITE if selected else TEXT_DIM
+    body = rrect(6, 2, 18, 22, 6)
+    c.fill(body, colour)
+    c.fill(body.inset(1.5), ACCENT_LO if selected else SURFACE)
+    c.fill(rect(11.25, 4, 12.75, 10), colour)
+    return c
+
+
+def list_edit_cell(state):
+    """Frame of a list's in-place editor, 20 x 32 (corner 6)."""
+    c = Canvas(20, 32)
+    shape = rrect(0, 0, 20, 32, 4)
+    border = [LINE_HI, ACCENT, LINE_HOVER, DISABLED_LINE][state]
+    c.bordered(shape, SURFACE_2, border)
+    return c
+
+
 def main_background(w=900, h=600):
     """Window background of the demo: header, navigation rail, content card
     and footer, on the host's background colour, with rounded corners."""
@@ -775,6 +806,9 @@ def theme_files():
     add("img_logo.png", lambda: emblem(32).png_bytes())
     for name in ("keys", "lighting", "performance", "macro", "mouse", "settings"):
         add("tab_%s.png" % name, lambda n=name: hstrip([tab_cell(n, s) for s in range(4)]).png_bytes())
+    add("img_edit.png", lambda: hstrip([edit_cell(s) for s in range(4)]).png_bytes())
+    add("img_device_row.png", lambda: hstrip([device_icon_cell(False), device_icon_cell(True)]).png_bytes())
+    add("img_list_edit.png", lambda: hstrip([list_edit_cell(s) for s in range(4)]).png_bytes())
     add("bk_main.png", lambda: main_background().png_bytes())
     return files
 

@@ -317,7 +317,10 @@ void MEdit::OnOverlayDestroyed()
 {
     m_pEdit = nullptr;
     m_bFocused = 0;
-    Repaint(1);
+    // The overlay also goes when the host window is destroyed: no repaint then.
+    HWND host = m_pManager ? m_pManager->GetPaintWnd() : nullptr;
+    if (host && ::IsWindowVisible(host))
+        Repaint(1);
 }
 
 // --- painting ---------------------------------------------------------------------

@@ -439,7 +439,10 @@ void MRowList::OnOverlayDestroyed()
     m_pEdit = nullptr;
     m_nEditIndex = -1;
     m_bFocused = 0;
-    Repaint();
+    // The overlay also goes when the host window is destroyed: no repaint then.
+    HWND host = m_pManager ? m_pManager->GetPaintWnd() : nullptr;
+    if (host && ::IsWindowVisible(host))
+        Repaint();
 }
 
 } // namespace SarvUI

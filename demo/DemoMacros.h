@@ -1,0 +1,18 @@
+#pragma once
+// The macro editor page: a recorded key sequence with editable delays, the
+// profile's name and the devices that play it.
+#include "DemoStyle.h"
+
+namespace demo {
+
+enum MacroEditorId : unsigned {
+    kIdPageMacroEditor = 250,
+    kIdRecordList = 1000,
+    kIdProfileName,
+    kIdDeviceList,
+    kIdMacroEditorDecoration = 1090,
+};
+
+void BuildMacroEditor(ControlSink& sink);
+
+} // namespace demo
