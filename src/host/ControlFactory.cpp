@@ -14,7 +14,10 @@
 #include "SarvUI/controls/buttons/MButton.h"
 #include "SarvUI/controls/buttons/UpgradeButton.h"
 #include "SarvUI/controls/edit/MEdit.h"
+#include "SarvUI/controls/list/CComboBoxList.h"
 #include "SarvUI/controls/list/CRecordList.h"
+#include "SarvUI/controls/list/MComboBox.h"
+#include "SarvUI/popups/MenuItem.h"
 #include "SarvUI/controls/list/DListBox.h"
 #include "SarvUI/controls/list/MListBox.h"
 #include "SarvUI/controls/scroll/MTabCtrl.h"
@@ -70,9 +73,12 @@ const FactoryRow kHostRows[] = {
     {L"CRadioButton", TextAB<CRadioButton>},
     {L"CSwitchButton", AB<CSwitchButton>},
     {L"MEdit", TextAB<MEdit>},
+    {L"MComboBox", AB<MComboBox>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
     {L"MListBox", A<MListBox>},
+    {L"CComboBoxList", AOne<CComboBoxList>},
+    {L"MenuItem", TextAOne<MenuItem>},
 };
 
 // The container's table: the host's rows without the host-only classes,
@@ -87,9 +93,11 @@ const FactoryRow kContainerRows[] = {
     {L"CRadioButton", TextAB<CRadioButton>},
     {L"CSwitchButton", AB<CSwitchButton>},
     {L"MEdit", TextAB<MEdit>},
+    {L"MComboBox", AB<MComboBox>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
     {L"MListBox", A<MListBox>},
+    {L"MenuItem", TextAOne<MenuItem>},
     {L"DListBox", A<DListBox>},
     {L"CRecordList", A<CRecordList>},
     {L"UpgradeButton", TextAOne<UpgradeButton>},

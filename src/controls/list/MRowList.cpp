@@ -12,7 +12,6 @@ namespace SarvUI {
 
 namespace {
 const int kScrollWidth = 7;
-const int kWheelLines = 10;
 const UINT kPositionChanged = 8;
 const LONG kBoldWeightIncrease = 700;
 } // namespace
@@ -304,7 +303,7 @@ int MRowList::WheelStep(UINT down)
 {
     if (!m_pScrollV || ContentHeight() <= m_rcControl.Height())
         return 0;
-    const long long step = static_cast<long long>(kWheelLines) * m_pScrollV->GetScrollStep();
+    const long long step = static_cast<long long>(WheelLines()) * m_pScrollV->GetScrollStep();
     const long long old = m_pScrollV->GetScrollCurrentPos();
     const long long range = m_pScrollV->GetScrollMaxRange();
     long long position = down == 1 ? old + step : old - step;

@@ -89,8 +89,9 @@ protected:
     MListRow* RowAt(int index); // under the lock; null out of range
     void RefreshScrollState();
     void Repaint();
-    // Wheel step; closes nothing. 1 when the position changed.
+    // Wheel step of WheelLines() lines; closes nothing. 1 when the position changed.
     int WheelStep(UINT down);
+    virtual int WheelLines() const { return 10; }
     // The overlay at rect (host coordinates), created with style the first
     // time; null when it cannot be made.
     CEditWindow* PlaceOverlay(CRect rect, const EditOverlayStyle& style, HFONT font);
