@@ -1,7 +1,7 @@
 // The benchmark program: runs the sections named on the command line (all
 // when none is named), prints their tables and appends them as Markdown to
 // the file given with --md.
-//   sarvui_bench [--quick] [--md <file>] [paint] [layered] [creation] [routing] [resources] [lists]
+//   sarvui_bench [--quick] [--md <file>] [paint] [layered] [creation] [routing] [resources] [lists] [popups]
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -21,6 +21,7 @@ const Section kSections[] = {
     {L"paint", sarvbench::RunPaintBench},       {L"layered", sarvbench::RunLayeredBench},
     {L"creation", sarvbench::RunCreationBench}, {L"routing", sarvbench::RunRoutingBench},
     {L"resources", sarvbench::RunResourceBench}, {L"lists", sarvbench::RunListBench},
+    {L"popups", sarvbench::RunPopupBench},
 };
 
 int Run(const std::vector<const Section*>& sections, bool quick, const std::wstring& markdown)

@@ -24,5 +24,7 @@ void RunRoutingBench(Context& context);
 void RunResourceBench(Context& context);
 // A list box of 100 and of 10,000 rows: repaint, wheel step, memory per row.
 void RunListBench(Context& context);
+// Opening and closing a combo drop-down and a 20-item menu many times.
+void RunPopupBench(Context& context);
 
 } // namespace sarvbench

@@ -10,6 +10,13 @@ enum MacroEditorId : unsigned {
     kIdRecordList = 1000,
     kIdProfileName,
     kIdDeviceList,
+    kIdProfileCombo,
+    kIdKeyColour,
+    kIdMacroMenuInsert = 1050, // context menu of the record list
+    kIdMacroMenuDelete,
+    kIdMacroMenuSeparator,
+    kIdMacroMenuShowUp,
+    kIdMacroMenuDelays,
     kIdMacroEditorDecoration = 1090,
 };
 

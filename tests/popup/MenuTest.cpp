@@ -189,7 +189,14 @@ TEST_F(MenuTest, ManyMenusAndComboListsLeakNothing)
         EXPECT_TRUE(gone);
         auto* combo = static_cast<MComboBox*>(dlg().CreateControl(L"MComboBox", 9, CRect(20, 20, 220, 50), nullptr, 1, 1));
         combo->AddItem(L"one");
+        combo->AddItem(L"two");
         Paint();
+        combo->OpenDropDown();
+        ASSERT_NE(combo->GetDropDown(), nullptr);
+        HWND dropDown = combo->GetDropDown()->GetSafeHwnd();
+        ::UpdateWindow(dropDown);
+        ::SendMessageW(dropDown, WM_USER + 66, 0, 0);
+        EXPECT_TRUE(WaitGone(dropDown));
         host().ClearControls();
         Pump();
     };

@@ -62,6 +62,26 @@ TEST_F(PopupWndTest, StylesCloseRequestTranslucencyAndRegion)
     popup.CloseWindow(); // no window: nothing
 }
 
+TEST_F(PopupWndTest, DropDownTellsItsOwnerWhenItsWindowGoes)
+{
+    OwnerProbe owner(&dlg(), 1, CRect(0, 0, 10, 10));
+    {
+        CComboBoxWnd dropDown;
+        dropDown.SetParent(&owner);
+        HWND window = dropDown.Create(hwnd(), L"ComboWnd", WS_POPUP, 0, CRect(600, 100, 800, 200));
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(dropDown.GetList(), nullptr);
+        EXPECT_EQ(dropDown.GetList()->GetRect(), CRect(3, 6, 197, 94));
+        ::DestroyWindow(window);
+        EXPECT_EQ(owner.got, (std::vector<Note>{{0, 22, 0, 0}}));
+        // Detached, a drop-down destroyed with its object calls nobody.
+        window = dropDown.Create(hwnd(), L"ComboWnd", WS_POPUP, 0, CRect(600, 100, 800, 200));
+        ASSERT_NE(window, nullptr);
+        dropDown.SetParent(nullptr);
+    }
+    EXPECT_EQ(owner.got.size(), 1u);
+}
+
 // One activated popup: deactivation closes it, its controls get the host's
 // multimedia ticks, and its radio buttons clear each other.
 TEST_F(PopupWndTest, ActivatedPopupClosesOnDeactivationAndServesItsControls)

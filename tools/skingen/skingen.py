@@ -743,6 +743,27 @@ def list_edit_cell(state):
     return c
 
 
+def combo_cell(state):
+    """Combo box face 60 x 32 (nine-grid margins 10, 10, 36, 10): a field
+    with a chevron in its right 36 pixels."""
+    c = Canvas(60, 32)
+    shape = rrect(0, 0, 60, 32, 4)
+    fill = [SURFACE_2, SURFACE_3, SURFACE_2, DISABLED_FILL][state]
+    border = [LINE_HI, LINE_HOVER, ACCENT, DISABLED_LINE][state]
+    c.bordered(shape, fill, border)
+    glyph = [TEXT_DIM, TEXT, ACCENT_HI, DISABLED_GLYPH][state]
+    c.fill(polyline([(37.5, 13.5), (42, 18), (46.5, 13.5)], 1.0), glyph)
+    return c
+
+
+def combo_drop_background():
+    """Drop-down background 24 x 24 (nine-grid corner 6)."""
+    c = Canvas(24, 24)
+    shape = rrect(0, 0, 24, 24, 5)
+    c.bordered(shape, SURFACE, LINE_HI)
+    return c
+
+
 def main_background(w=900, h=600):
     """Window background of the demo: header, navigation rail, content card
     and footer, on the host's background colour, with rounded corners."""
@@ -809,6 +830,8 @@ def theme_files():
     add("img_edit.png", lambda: hstrip([edit_cell(s) for s in range(4)]).png_bytes())
     add("img_device_row.png", lambda: hstrip([device_icon_cell(False), device_icon_cell(True)]).png_bytes())
     add("img_list_edit.png", lambda: hstrip([list_edit_cell(s) for s in range(4)]).png_bytes())
+    add("img_combo.png", lambda: hstrip([combo_cell(s) for s in range(4)]).png_bytes())
+    add("img_combo_drop.png", lambda: combo_drop_background().png_bytes())
     add("bk_main.png", lambda: main_background().png_bytes())
     return files
 
