@@ -10,11 +10,16 @@ const DWORD kAddedStyles = 0x06000008;     // clip siblings and children
 const COLORREF kNoColorKey = 0x00FFFFFF;
 } // namespace
 
-MPopupWnd::MPopupWnd() : m_pOwner(nullptr), m_clrKey(0x00F1F1F1), m_nAlpha(255), m_bInPosChanged(0) {}
+MPopupWnd::MPopupWnd()
+    : m_pOwner(nullptr), m_clrKey(0x00F1F1F1), m_nAlpha(255), m_bInPosChanged(0), m_nDispatching(0),
+      m_bDeleteWhenGone(0), m_bDeletePending(0), m_bDying(0)
+{
+}
 
 MPopupWnd::~MPopupWnd()
 {
     // The window must not outlive the object whose host it uses.
+    m_bDying = 1;
     if (IsValid())
         ::DestroyWindow(m_hWnd);
 }
@@ -33,9 +38,40 @@ void MPopupWnd::OnDestroyMessage(HWND hwnd)
 {
     m_pm.OnDestroyMessage(hwnd);
     PostNcDestroy();
+    if (!m_bDeleteWhenGone || m_bDying)
+        return;
+    // Destroyed from inside one of its own messages (the default handling
+    // of WM_CLOSE): deleted when that message is done.
+    if (m_nDispatching)
+        m_bDeletePending = 1;
+    else
+        delete this;
+}
+
+void MPopupWnd::Release()
+{
+    m_pOwner = nullptr;
+    if (!IsValid()) {
+        delete this;
+        return;
+    }
+    DeleteWithWindow();
+    if (m_nDispatching)
+        ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
+    else
+        ::DestroyWindow(m_hWnd); // deletes this once the window is gone
 }
 
 LRESULT MPopupWnd::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    ++m_nDispatching;
+    const LRESULT result = Dispatch(msg, wParam, lParam);
+    if (--m_nDispatching == 0 && m_bDeletePending && !m_bDying)
+        delete this;
+    return result;
+}
+
+LRESULT MPopupWnd::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     const UINT flags = static_cast<UINT>(wParam);

@@ -26,15 +26,18 @@ MenuWnd::MenuWnd(MObject* parent)
 
 MenuWnd::~MenuWnd()
 {
-    // Destroyed here, the window's last messages reach only the popup part,
-    // which does not delete the object again.
+    // A menu deleted while its window exists: the window goes now, and the
+    // menu does not delete itself again.
+    BeginTeardown();
     if (IsValid())
         ::DestroyWindow(m_hWnd);
 }
 
+// Once the host released its controls: the menu goes with its window, after
+// the message being handled (if any) is done.
 int MenuWnd::PostNcDestroy()
 {
-    delete this;
+    DeleteWithWindow();
     return 1;
 }
 

@@ -296,6 +296,22 @@ TEST_F(EditFieldTest, OverlayDestroyedFirstLeavesTheFieldUsable)
     EXPECT_TRUE(::IsWindowVisible(Overlay(field)));
 }
 
+TEST_F(EditFieldTest, FieldDestroyedInAnswerToTheOverlaysLossOfFocus)
+{
+    MEdit* field = AddField();
+    ClickField();
+    HWND overlay = Overlay(field);
+    ASSERT_NE(overlay, nullptr);
+    dlg().onNote = [&](const Note& n) {
+        if (n.code == 29)
+            host().ClearControls();
+    };
+    ::SetFocus(hwnd()); // WM_KILLFOCUS reaches the overlay directly
+    Pump();
+    EXPECT_EQ(host().GetControls()->size(), 0u);
+    EXPECT_FALSE(::IsWindow(overlay));
+}
+
 TEST_F(EditFieldTest, DestroyingTheFieldDestroysItsOverlay)
 {
     MEdit* field = AddField();

@@ -269,6 +269,27 @@ TEST_F(ListBoxTest, DeletingRowsWhileEditingWritesIntoNoOtherRow)
     EXPECT_EQ(Text(list, 0), L"fresh");
 }
 
+// The host answers the commit by rebuilding its page: the list goes while
+// its overlay is still handling the Enter key.
+TEST_F(ListBoxTest, ListDestroyedInAnswerToItsCommit)
+{
+    MListBox* list = AddList(CRect(20, 20, 220, 200), 3);
+    list->EnableShowEdit(1);
+    Paint();
+    DblClick(60, 35);
+    HWND overlay = list->GetEditWindow()->GetSafeHwnd();
+    Type(overlay, L"!");
+    dlg().onNote = [&](const Note& n) {
+        if (n.code == 29)
+            host().ClearControls();
+    };
+    ::SendMessageW(overlay, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(host().GetControls()->size(), 0u);
+    EXPECT_FALSE(::IsWindow(overlay));
+    ASSERT_FALSE(dlg().notes.empty());
+    EXPECT_EQ(dlg().notes.back(), (Note{kId, 29, 0, 0}));
+}
+
 TEST_F(ListBoxTest, DragPictureIsTheHoveredRow)
 {
     MListBox* list = AddList(CRect(20, 20, 220, 200), 3);

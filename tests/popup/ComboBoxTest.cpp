@@ -189,6 +189,28 @@ TEST_F(ComboBoxTest, DestroyingTheComboWithItsDropDownOpen)
     EXPECT_FALSE(::IsWindow(dropDown));
 }
 
+// The host rebuilds its page in answer to the pick: the combo goes while
+// its drop-down is still handling the click that picked.
+TEST_F(ComboBoxTest, ComboDestroyedInAnswerToItsOwnPick)
+{
+    MComboBox* combo = AddCombo(3);
+    ClickFace();
+    ASSERT_NE(combo->GetDropDown(), nullptr);
+    HWND dropDown = combo->GetDropDown()->GetSafeHwnd();
+    ::UpdateWindow(dropDown);
+    dlg().onNote = [&](const Note& n) {
+        if (n.code == 2)
+            host().ClearControls();
+    };
+    const int y = 6 + 15;
+    Move(dropDown, 60, y);
+    Send(dropDown, WM_LBUTTONDOWN, MK_LBUTTON, 60, y);
+    Send(dropDown, WM_LBUTTONUP, 0, 60, y);
+    EXPECT_EQ(host().GetControls()->size(), 0u);
+    EXPECT_TRUE(WaitGone(dropDown));
+    EXPECT_EQ(dlg().notes, (std::vector<Note>{{kId, 2, 0, 0}}));
+}
+
 TEST_F(ComboBoxTest, ColourComboReportsPressAndReleaseAndShowsItsColour)
 {
     RegisterControlClass(L"Test.CColorCombo", [](MObject* p, UINT id, CRect r, const wchar_t*, int a, int b) -> MControl* {

@@ -161,8 +161,10 @@ TEST_F(MenuTest, CheckableItemsReportThePressAndToggleAndDeactivationPostsNothin
     ASSERT_TRUE(sub->Create(hwnd(), CPoint(900, 300), kNotify));
     shown->SetPopupMenu(sub);
     EXPECT_EQ(shown->GetPopupMenu(), sub);
-    ::DestroyWindow(sub->GetSafeHwnd());
+    HWND subWindow = sub->GetSafeHwnd();
+    delete sub; // its window goes with it, and it does not delete itself again
     EXPECT_TRUE(subGone);
+    EXPECT_FALSE(::IsWindow(subWindow));
     EXPECT_EQ(shown->GetPopupMenu(), nullptr);
 
     ActivateOwner(hwnd());

@@ -4,6 +4,7 @@
 // painting. Overlay windows take the keyboard focus, which activates the
 // window; activated windows are slow to destroy under Wine, so the window
 // lives for the whole program and each test clears its controls.
+#include <functional>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ public:
     long OnMessage(UINT id, UINT code, UINT wParam, long lParam) override
     {
         notes.push_back(Note{id, code, wParam, lParam});
+        if (onNote)
+            onNote(notes.back());
         return TestDialog::OnMessage(id, code, wParam, lParam);
     }
     std::vector<UINT> Codes() const
@@ -42,6 +45,8 @@ public:
         return codes;
     }
     std::vector<Note> notes;
+    // Called for each notification, after it was logged.
+    std::function<void(const Note&)> onNote;
 };
 
 class SharedWindowTest : public ::testing::Test {
@@ -66,6 +71,7 @@ protected:
     }
     void TearDown() override
     {
+        s_dlg->onNote = nullptr;
         s_dlg->Host().ClearControls();
         Pump();
         s_dlg->notes.clear();

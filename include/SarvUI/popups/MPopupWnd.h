@@ -71,6 +71,13 @@ public:
     MControl* CreateControl(const wchar_t* className, UINT id, CRect rect, const wchar_t* text, int a, int b);
     MControl* CreateArea(const wchar_t* className, UINT id, CRect rect, const wchar_t* text, int a, int b);
     MControl* GetControl(UINT id) { return m_pm.GetControl(id); }
+    // The owner's end of a popup it created with new: forgets the owner,
+    // destroys the window and deletes the object. While the popup is
+    // handling a message (its owner going away in answer to the popup's own
+    // report), the window is closed by a posted message instead and the
+    // object deletes itself once its window is gone.
+    void Release();
+    int IsDispatching() const { return m_nDispatching; }
     // The owner control's OnMessage(0, code, wParam, lParam); 0 without owner.
     long SendMessageToParent(UINT code, UINT wParam, long lParam);
     PaintManager& Host() { return m_pm; }
@@ -78,6 +85,12 @@ public:
 protected:
     // Rounded-rectangle region with the given corner diameter.
     void SetupRegion(int diameter);
+    // The object is deleted once its window is gone and no message of it
+    // is being handled any more.
+    void DeleteWithWindow() { m_bDeleteWhenGone = 1; }
+    // Called by destructors before they destroy the window: the object is
+    // already going and must not delete itself.
+    void BeginTeardown() { m_bDying = 1; }
 
     MObject* m_pOwner;
     PaintManager m_pm;
@@ -85,7 +98,13 @@ protected:
     int m_nAlpha;
 
 private:
+    LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
+
     int m_bInPosChanged;
+    int m_nDispatching;
+    int m_bDeleteWhenGone;
+    int m_bDeletePending;
+    int m_bDying;
 };
 
 } // namespace SarvUI

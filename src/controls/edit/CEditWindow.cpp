@@ -11,7 +11,8 @@ const COLORREF kOwnColors = static_cast<COLORREF>(-1);
 } // namespace
 
 CEditWindow::CEditWindow(MEditOverlayOwner* owner, const EditOverlayStyle& style, HFONT font)
-    : m_pOwner(owner), m_hBrush(nullptr), m_bCreated(0), m_bPutting(0), m_style(style), m_hFont(font)
+    : m_pOwner(owner), m_hBrush(nullptr), m_bCreated(0), m_bPutting(0), m_style(style), m_hFont(font),
+      m_nDispatching(0), m_bDestroyPending(0), m_bDeletePending(0)
 {
     if (m_style.password)
         m_style.multiLine = 0; // a multi-line edit would show the secret in clear
@@ -107,6 +108,15 @@ void CEditWindow::SetColors(COLORREF text, COLORREF background)
 void CEditWindow::Dispose()
 {
     m_pOwner = nullptr;
+    if (m_nDispatching) {
+        if (IsValid()) {
+            ::ShowWindow(m_hWnd, SW_HIDE);
+            m_bDestroyPending = 1;
+        } else {
+            m_bDeletePending = 1;
+        }
+        return;
+    }
     if (IsValid())
         ::DestroyWindow(m_hWnd); // OnDestroyMessage deletes this
     else
@@ -125,6 +135,25 @@ LRESULT CEditWindow::OnColor(HDC dc)
 }
 
 LRESULT CEditWindow::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    ++m_nDispatching;
+    const LRESULT result = Handle(msg, wParam, lParam);
+    if (--m_nDispatching > 0)
+        return result;
+    if (m_bDestroyPending) {
+        m_bDestroyPending = 0;
+        if (IsValid()) {
+            ::DestroyWindow(m_hWnd); // OnDestroyMessage deletes this
+            return result;
+        }
+        m_bDeletePending = 1;
+    }
+    if (m_bDeletePending)
+        delete this;
+    return result;
+}
+
+LRESULT CEditWindow::Handle(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
     case WM_KILLFOCUS:
@@ -179,7 +208,10 @@ void CEditWindow::OnDestroyMessage(HWND)
     m_pOwner = nullptr;
     if (owner)
         owner->OnOverlayDestroyed();
-    delete this;
+    if (m_nDispatching)
+        m_bDeletePending = 1; // destroyed inside one of its own messages
+    else
+        delete this;
 }
 
 } // namespace SarvUI

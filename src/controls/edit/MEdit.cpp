@@ -307,8 +307,8 @@ void MEdit::OnOverlayTextChanged(const CString& text)
     if (text == m_strTitle)
         return;
     m_strTitle = text;
-    SendMessageW(26, 0, 0);
     Repaint(1);
+    SendMessageW(26, 0, 0);
 }
 
 void MEdit::OnOverlayKillFocus() { SendMessageW(29, 0, 0); }

@@ -236,9 +236,9 @@ void CRecordList::HideEdit(int force)
         }
     }
     m_pEdit->Close();
-    if (changed)
-        SendMessageW(29, 0, edited);
     Repaint();
+    if (changed)
+        SendMessageW(29, 0, edited); // last: the parent may destroy the list in its answer
 }
 
 } // namespace SarvUI

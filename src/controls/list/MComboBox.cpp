@@ -40,13 +40,8 @@ void MComboBox::CloseDropDownObject()
 {
     CComboBoxWnd* dropDown = m_pDropDown;
     m_pDropDown = nullptr;
-    if (!dropDown)
-        return;
-    dropDown->SetParent(nullptr);
-    if (HWND hwnd = dropDown->GetSafeHwnd())
-        if (::IsWindow(hwnd))
-            ::DestroyWindow(hwnd);
-    delete dropDown;
+    if (dropDown)
+        dropDown->Release();
 }
 
 // --- items ------------------------------------------------------------------------
@@ -401,9 +396,10 @@ long MComboBox::OnMessage(UINT id, UINT code, WPARAM wParam, LPARAM lParam)
     if (code == kPicked && lParam == kPickedTag) {
         const int index = static_cast<int>(wParam);
         SetCurSel(index);
-        SendMessageW(kPicked, static_cast<UINT>(index), 0);
         m_bOpen = false;
         UpdateControl(0);
+        // Last: the parent may destroy this combo in its answer.
+        SendMessageW(kPicked, static_cast<UINT>(index), 0);
         return 1;
     }
     if (code == kDropDownGone) {

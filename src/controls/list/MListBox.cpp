@@ -310,8 +310,8 @@ void MListBox::HideEdit(int force)
         }
         m_pEdit->Close();
         if (changed) {
-            SendMessageW(29, 0, edited);
             Repaint();
+            SendMessageW(29, 0, edited); // last: the parent may destroy the list in its answer
         }
     } else {
         m_pEdit->Close();

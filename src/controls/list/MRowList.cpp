@@ -329,8 +329,8 @@ int MRowList::SetControlFocus(int focus)
         return 0;
     if (focus)
         return 1;
-    HideEdit(1);
     Repaint();
+    HideEdit(1); // last: its code 29 may end this list
     return 1;
 }
 
@@ -422,8 +422,8 @@ void MRowList::OnOverlayTextChanged(const CString& text)
     if (text == m_strTitle)
         return;
     m_strTitle = text;
-    SendMessageW(26, 0, 0);
     Repaint();
+    SendMessageW(26, 0, 0);
 }
 
 void MRowList::OnOverlayReturn()

@@ -73,6 +73,7 @@ protected:
 
 private:
     LRESULT OnColor(HDC dc);
+    LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
 
     MEditOverlayOwner* m_pOwner;
     HBRUSH m_hBrush;
@@ -80,6 +81,12 @@ private:
     int m_bPutting;
     EditOverlayStyle m_style;
     HFONT m_hFont; // borrowed from the owner
+    // Messages of this window being handled: an owner that goes inside one
+    // of them (answering a notification) has its overlay destroyed and
+    // deleted only once that message is done.
+    int m_nDispatching;
+    int m_bDestroyPending;
+    int m_bDeletePending;
 };
 
 // The overlay of the edit field (same class; the field is its owner).
