@@ -354,6 +354,38 @@ TEST_F(EditFieldTest, HostWindowDestroyedWithOpenOverlays)
     delete other;
 }
 
+// Over a layered (per-pixel alpha) window the overlay is an owned popup at
+// screen coordinates.
+TEST_F(EditFieldTest, OverlayOfALayeredHostIsAPopupAtScreenCoordinates)
+{
+    auto* other = new NoteDialog;
+    other->Host().SetLayeredWindow(1);
+    HWND window = other->Open(300, 200, 620, 300);
+    ASSERT_NE(window, nullptr);
+    auto* field = static_cast<MEdit*>(other->CreateControl(L"MEdit", 1, CRect(10, 10, 200, 40), L"", 1, 1));
+    field->SetTitle(L"abc");
+    ::InvalidateRect(window, nullptr, FALSE);
+    ::UpdateWindow(window);
+    Move(window, 50, 25);
+    Send(window, WM_LBUTTONDOWN, MK_LBUTTON, 50, 25);
+    Send(window, WM_LBUTTONUP, 0, 50, 25);
+    ASSERT_NE(field->GetEditWindow(), nullptr);
+    HWND overlay = field->GetEditWindow()->GetSafeHwnd();
+    EXPECT_TRUE(::GetWindowLongPtrW(overlay, GWL_STYLE) & WS_POPUP);
+    EXPECT_EQ(::GetWindow(overlay, GW_OWNER), window);
+    RECT rc = {};
+    ::GetWindowRect(overlay, &rc);
+    RECT host = {};
+    ::GetWindowRect(window, &host);
+    EXPECT_EQ(rc.left, host.left + 18);
+    EXPECT_EQ(rc.top, host.top + 18);
+    EXPECT_EQ(WindowText(overlay), L"abc");
+    ::DestroyWindow(window);
+    Pump();
+    EXPECT_FALSE(::IsWindow(overlay));
+    delete other;
+}
+
 TEST_F(EditFieldTest, OpeningAndClosingManyFieldsLeaksNothing)
 {
     auto cycle = [&]() {
