@@ -120,6 +120,15 @@ TEST_F(ComboBoxTest, DropDownPlaceSizeAndPicking)
     EXPECT_EQ(list->GetItemCount(), 12);
     EXPECT_TRUE(list->GetScrollVertical()->IsVisible());
     EXPECT_EQ(list->GetRect(), CRect(3, 6, 187, 156));
+    // The wheel steps two lines of the bar.
+    ::InvalidateRect(second, nullptr, FALSE);
+    ::UpdateWindow(second);
+    POINT inList = {60, 60};
+    ::ClientToScreen(second, &inList);
+    ::SendMessageW(second, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(inList.x, inList.y));
+    EXPECT_EQ(list->GetScrollVertical()->GetScrollCurrentPos(), 2 * list->GetScrollVertical()->GetScrollStep());
+    ::SendMessageW(second, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(120)), MAKELPARAM(inList.x, inList.y));
+    EXPECT_EQ(list->GetScrollVertical()->GetScrollCurrentPos(), 0);
 
     // Pick row 4: one code 2 to the parent, the title follows, it closes.
     dropDown->Host().SetKeepFrame(1);

@@ -31,6 +31,7 @@ public:
         return 0;
     }
     void UISize(CRect) override { ++sizes; }
+    void Round(int diameter) { SetupRegion(diameter); }
 };
 
 // Makes the owner window the active one, as a click on it would.

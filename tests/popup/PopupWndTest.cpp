@@ -54,6 +54,18 @@ TEST_F(PopupWndTest, StylesCloseRequestTranslucencyAndRegion)
     EXPECT_GE(popup.sizes, 1);
     EXPECT_LE(popup.sizes, 4);
 
+    // A rounded region as large as the window: its corner pixel is cut off.
+    popup.Round(12);
+    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(::GetWindowRgn(window, region), ERROR);
+    RECT box = {};
+    ::GetRgnBox(region, &box);
+    EXPECT_NEAR(box.right - box.left, 120, 1); // round-rectangle regions leave out their last column
+    EXPECT_NEAR(box.bottom - box.top, 70, 1);
+    EXPECT_FALSE(::PtInRegion(region, 0, 0));
+    EXPECT_TRUE(::PtInRegion(region, 60, 35));
+    ::DeleteObject(region);
+
     ::DestroyWindow(window);
     EXPECT_EQ(popup.destroyed, 1);
     EXPECT_EQ(popup.SendMessageToParent(1, 2, 3), 5);
