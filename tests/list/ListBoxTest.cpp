@@ -114,6 +114,31 @@ TEST_F(ListBoxTest, WheelStepsTenLinesWithinTheRange)
     EXPECT_EQ(small->OnControlScroll(1, 1, CPoint(300, 50)), 0);
 }
 
+TEST_F(ListBoxTest, DraggingTheBarScrollsTheRows)
+{
+    MListBox* list = AddList(CRect(20, 20, 220, 120), 10);
+    MScroll* bar = list->GetScrollVertical();
+    Paint();
+    const CRect thumb = bar->GetThumbRect();
+    ASSERT_FALSE(thumb.IsRectEmpty());
+    const CPoint grip = thumb.CenterPoint();
+    dlg().notes.clear();
+    Down(grip.x, grip.y);
+    Move(hwnd(), grip.x, grip.y + 30, MK_LBUTTON);
+    Up(grip.x, grip.y + 30);
+    EXPECT_GT(bar->GetScrollCurrentPos(), 0);
+    Paint();
+    EXPECT_GT(list->GetFirstVisible(), 0);
+    // The bar's reports reach the parent under the bar's identifier, and
+    // the press on the bar is no press on a row.
+    bool moved = false;
+    for (const Note& n : dlg().notes) {
+        moved = moved || (n.id == 1 && n.code == 8);
+        EXPECT_NE(n.id, kId);
+    }
+    EXPECT_TRUE(moved);
+}
+
 TEST_F(ListBoxTest, GeometryDoesNotOverflowPastManyRows)
 {
     MListBox* list = AddList(CRect(20, 20, 220, 120), 0);
@@ -171,7 +196,7 @@ TEST_F(ListBoxTest, PressesReportTheNewSelection)
     std::vector<Note> expected = {{kId, 1, 0, 0}, {kId, 1, UINT(-1), 0}, {kId, 1, UINT(-1), 0}, {kId, 5, 2, 0}};
     EXPECT_EQ(dlg().notes, expected);
     EXPECT_EQ(list->GetCurSel(), 2);
-    // The scroll strip belongs to the bar, not the list.
+    // Without a bar the scroll strip belongs to nobody.
     EXPECT_FALSE(list->PtInRect(CPoint(216, 35)));
     EXPECT_TRUE(list->PtInRect(CPoint(212, 35)));
 }
@@ -320,7 +345,9 @@ TEST_F(ListBoxTest, ManyListsWithEditorsLeakNothing)
         host().ClearControls();
         Pump();
     };
-    cycle();
+    // Warm-up: the shared window's host makes some caches on first need.
+    for (int i = 0; i < 5; ++i)
+        cycle();
     const int gdi = LiveGdiObjects(), windows = LiveWindows(), handles = LiveKernelHandles();
     for (int i = 0; i < 30; ++i)
         cycle();

@@ -269,8 +269,12 @@ int MRowList::PtInRect(CPoint point)
 {
     if (!m_bVisible)
         return 0;
+    // The scroll strip belongs to the bar: while the bar shows, the list
+    // takes the point so that its routing hands it on to the bar (a child
+    // the host does not see); without the bar nobody takes the strip.
     CRect rect = m_rcControl;
-    rect.right -= kScrollWidth;
+    if (!m_pScrollV || !m_pScrollV->IsVisible())
+        rect.right -= kScrollWidth;
     return rect.PtInRect(point) ? 1 : 0;
 }
 
