@@ -1,5 +1,6 @@
 // The edit field through a real window: clicks and keys sent to the host,
 // typing sent to the native overlay, painting read back from the frame.
+#include <algorithm>
 #include "NoteWindow.h"
 
 namespace {
@@ -139,6 +140,22 @@ TEST_F(EditFieldTest, PressElsewhereClosesTheOverlayAndKeepsTheText)
     EXPECT_EQ(std::wstring(field->GetTitleEx().GetString()), L"kept");
     std::vector<UINT> codes = dlg().Codes();
     EXPECT_NE(std::find(codes.begin(), codes.end(), 29u), codes.end());
+}
+
+TEST_F(EditFieldTest, EnterEndsTheEditWithCode29)
+{
+    MEdit* field = AddField();
+    ClickField();
+    HWND overlay = Overlay(field);
+    ASSERT_NE(overlay, nullptr);
+    Type(overlay, L"done");
+    dlg().notes.clear();
+    ::SendMessageW(overlay, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_FALSE(::IsWindowVisible(overlay));
+    std::vector<UINT> codes = dlg().Codes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 29u), codes.end());
+    EXPECT_EQ(std::wstring(field->GetTitleEx().GetString()), L"done");
+    EXPECT_EQ(field->GetState(), 0);
 }
 
 TEST_F(EditFieldTest, ReadOnlyFieldNeverOpensButStillReportsTheClick)

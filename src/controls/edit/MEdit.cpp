@@ -313,6 +313,13 @@ void MEdit::OnOverlayTextChanged(const CString& text)
 
 void MEdit::OnOverlayKillFocus() { SendMessageW(29, 0, 0); }
 
+void MEdit::OnOverlayReturn()
+{
+    if (m_pManager && m_pManager->GetFocusControl() == this)
+        m_pManager->AssignFocusControl(nullptr);
+    SetControlFocus(0); // last: its code 29 may end this field
+}
+
 void MEdit::OnOverlayDestroyed()
 {
     m_pEdit = nullptr;
@@ -391,15 +398,15 @@ int MEdit::SetControlFocus(int focus)
         m_nState = 2;
         ShowEdit();
         m_bFocused = 1; // also a read-only field takes Space while focused
-    } else {
-        m_nState = 0;
-        HideEdit();
+        if (old != m_nState)
+            Repaint(1);
+        return old != m_nState ? 1 : 0;
     }
-    if (old != m_nState) {
+    m_nState = 0;
+    if (old != m_nState)
         Repaint(1);
-        return 1;
-    }
-    return 0;
+    HideEdit(); // last: its code 29 may end this field
+    return old != m_nState ? 1 : 0;
 }
 
 void MEdit::SetControlEnabled(int enabled)

@@ -77,6 +77,8 @@ public:
     // MEditOverlayOwner
     void OnOverlayTextChanged(const CString& text) override;
     void OnOverlayKillFocus() override;
+    // Enter in a single-line field ends the edit as a click elsewhere would.
+    void OnOverlayReturn() override;
     int OverlayTakesChars() override { return m_bCharMessage; }
     void OnOverlayDestroyed() override;
 
