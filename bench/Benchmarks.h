@@ -28,5 +28,9 @@ void RunAnimationBench(Context& context);
 void RunAccessibilityBench(Context& context);
 // Dragging the marker across the colour field against a full repaint.
 void RunPaletteBench(Context& context);
+// A list box of 100 and of 10,000 rows: repaint, wheel step, memory per row.
+void RunListBench(Context& context);
+// Opening and closing a combo drop-down and a 20-item menu many times.
+void RunPopupBench(Context& context);
 
 } // namespace sarvbench

@@ -2,6 +2,7 @@
 #include "DemoDevice.h"
 #include "DemoColour.h"
 #include "DemoIds.h"
+#include "DemoMacros.h"
 #include "ScrollingList.h"
 
 namespace demo {
@@ -199,6 +200,8 @@ const PageSpec kPageSpecs[] = {
      L"Pick the colour of the keys, the logo and the side strip.", BuildColour},
     {kIdPageDpi, L"DPI", L"tab_mouse.png", L"DPI stages",
      L"Sensitivity stages of the mouse; click a card to make it the active stage.", BuildDpi},
+    {kIdPageMacroEditor, L"Editor", L"tab_macro.png", L"Macro editor",
+     L"Key events, delays and the devices that play them.", BuildMacroEditor},
 };
 
 } // namespace

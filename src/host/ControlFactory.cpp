@@ -22,6 +22,13 @@
 #include "SarvUI/controls/buttons/DownloadButton.h"
 #include "SarvUI/controls/buttons/MButton.h"
 #include "SarvUI/controls/buttons/UpgradeButton.h"
+#include "SarvUI/controls/edit/MEdit.h"
+#include "SarvUI/controls/list/CComboBoxList.h"
+#include "SarvUI/controls/list/CRecordList.h"
+#include "SarvUI/controls/list/MComboBox.h"
+#include "SarvUI/popups/MenuItem.h"
+#include "SarvUI/controls/list/DListBox.h"
+#include "SarvUI/controls/list/MListBox.h"
 #include "SarvUI/controls/scroll/MTabCtrl.h"
 #include "SarvUI/controls/scroll/MTabLayout.h"
 #include "SarvUI/controls/display/CGifPicture.h"
@@ -103,6 +110,11 @@ const FactoryRow kHostRows[] = {
     {L"CColorSelect", A<CColorSelect>},
     {L"CirclePalette", AOne<CirclePalette>},
     {L"DPIControl", A<DPIControl>},
+    {L"MEdit", TextAB<MEdit>},
+    {L"MComboBox", AB<MComboBox>},
+    {L"MListBox", A<MListBox>},
+    {L"CComboBoxList", AOne<CComboBoxList>},
+    {L"MenuItem", TextAOne<MenuItem>},
 };
 
 // The container's table: the host's rows without the host-only classes,
@@ -134,6 +146,12 @@ const FactoryRow kContainerRows[] = {
     {L"CColorSelect", A<CColorSelect>},
     {L"CirclePalette", AOne<CirclePalette>},
     {L"DPIControl", A<DPIControl>},
+    {L"MEdit", TextAB<MEdit>},
+    {L"MComboBox", AB<MComboBox>},
+    {L"MListBox", A<MListBox>},
+    {L"MenuItem", TextAOne<MenuItem>},
+    {L"DListBox", A<DListBox>},
+    {L"CRecordList", A<CRecordList>},
     {L"UpgradeButton", TextAOne<UpgradeButton>},
     {L"DownloadButton", TextAOne<DownloadButton>},
 };

@@ -1,4 +1,5 @@
 #include "SarvUI/model/MControl.h"
+#include "SarvUI/runtime/MWindow.h"
 #include <algorithm>
 #include "SarvUI/host/PaintManager.h"
 #include "SarvUI/render/MRender.h"
@@ -226,8 +227,11 @@ int MControl::IsParentVisible()
     if (cls && std::wcscmp(cls, L"MDialog") == 0)
         return 1;
     MControl* parent = dynamic_cast<MControl*>(m_pParent);
-    if (!parent)
-        return 0;
+    if (!parent) {
+        // A window of the library (a popup or a menu) is visible as its window is.
+        MWindow* window = dynamic_cast<MWindow*>(m_pParent);
+        return window && window->IsWindowVisible() ? 1 : 0;
+    }
     return parent->IsVisible() && parent->IsParentVisible() ? 1 : 0;
 }
 

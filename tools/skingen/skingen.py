@@ -756,6 +756,17 @@ def icon_button_cell(state):
     return c
 
 
+def edit_cell(state):
+    """Edit field face 40 x 32 for nine-grid drawing (corner 4): normal,
+    hover, focused, disabled."""
+    c = Canvas(40, 32)
+    shape = rrect(0, 0, 40, 32, 4)
+    fill = [SURFACE_2, SURFACE_2, SURFACE_2, DISABLED_FILL][state]
+    border = [LINE_HI, LINE_HOVER, ACCENT, DISABLED_LINE][state]
+    c.bordered(shape, fill, border)
+    return c
+
+
 def help_glyph():
     """Help button: a question mark in a ring, 18 x 18."""
     c = Canvas(18, 18)
@@ -763,6 +774,47 @@ def help_glyph():
     c.fill(polyline([(6.4, 7.0), (6.8, 5.4), (9.0, 4.5), (11.2, 5.4), (11.6, 7.2), (9.0, 9.4), (9.0, 10.8)], 0.9),
            TEXT_DIM)
     c.fill(circle(9, 13.4, 1.05), TEXT_DIM)
+    return c
+
+
+def device_icon_cell(selected):
+    """Device row icon 24 x 24: a mouse outline, dim or bright."""
+    c = Canvas(24, 24)
+    colour = WHITE if selected else TEXT_DIM
+    body = rrect(6, 2, 18, 22, 6)
+    c.fill(body, colour)
+    c.fill(body.inset(1.5), ACCENT_LO if selected else SURFACE)
+    c.fill(rect(11.25, 4, 12.75, 10), colour)
+    return c
+
+
+def list_edit_cell(state):
+    """Frame of a list's in-place editor, 20 x 32 (corner 6)."""
+    c = Canvas(20, 32)
+    shape = rrect(0, 0, 20, 32, 4)
+    border = [LINE_HI, ACCENT, LINE_HOVER, DISABLED_LINE][state]
+    c.bordered(shape, SURFACE_2, border)
+    return c
+
+
+def combo_cell(state):
+    """Combo box face 60 x 32 (nine-grid margins 10, 10, 36, 10): a field
+    with a chevron in its right 36 pixels."""
+    c = Canvas(60, 32)
+    shape = rrect(0, 0, 60, 32, 4)
+    fill = [SURFACE_2, SURFACE_3, SURFACE_2, DISABLED_FILL][state]
+    border = [LINE_HI, LINE_HOVER, ACCENT, DISABLED_LINE][state]
+    c.bordered(shape, fill, border)
+    glyph = [TEXT_DIM, TEXT, ACCENT_HI, DISABLED_GLYPH][state]
+    c.fill(polyline([(37.5, 13.5), (42, 18), (46.5, 13.5)], 1.0), glyph)
+    return c
+
+
+def combo_drop_background():
+    """Drop-down background 24 x 24 (nine-grid corner 6)."""
+    c = Canvas(24, 24)
+    shape = rrect(0, 0, 24, 24, 5)
+    c.bordered(shape, SURFACE, LINE_HI)
     return c
 
 
@@ -926,6 +978,11 @@ def theme_files():
     add("img_logo.png", lambda: emblem(32).png_bytes())
     for name in ("keys", "lighting", "performance", "macro", "mouse", "settings"):
         add("tab_%s.png" % name, lambda n=name: hstrip([tab_cell(n, s) for s in range(4)]).png_bytes())
+    add("img_edit.png", lambda: hstrip([edit_cell(s) for s in range(4)]).png_bytes())
+    add("img_device_row.png", lambda: hstrip([device_icon_cell(False), device_icon_cell(True)]).png_bytes())
+    add("img_list_edit.png", lambda: hstrip([list_edit_cell(s) for s in range(4)]).png_bytes())
+    add("img_combo.png", lambda: hstrip([combo_cell(s) for s in range(4)]).png_bytes())
+    add("img_combo_drop.png", lambda: combo_drop_background().png_bytes())
     add("bk_main.png", lambda: main_background().png_bytes())
     add("device/dev_row.png", lambda: hstrip([device_row_cell(False), device_row_cell(True)]).png_bytes())
     add("device/bat_outline.png", lambda: battery_outline().png_bytes())

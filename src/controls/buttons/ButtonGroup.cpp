@@ -17,6 +17,9 @@ ButtonGroup::ButtonGroup(MControl& member) : m_pParentControl(nullptr), m_pHost(
         return;
     }
     m_pParentControl = dynamic_cast<MControl*>(parent);
+    // Controls of a popup or a menu window belong to that window's host.
+    if (!m_pParentControl)
+        m_pHost = member.GetManager();
 }
 
 std::vector<MControl*> ButtonGroup::Copy() const

@@ -1,0 +1,25 @@
+#pragma once
+// The macro editor page: a recorded key sequence with editable delays, the
+// profile's name and the devices that play it.
+#include "DemoStyle.h"
+
+namespace demo {
+
+enum MacroEditorId : unsigned {
+    kIdPageMacroEditor = 250,
+    kIdRecordList = 1000,
+    kIdProfileName,
+    kIdDeviceList,
+    kIdProfileCombo,
+    kIdKeyColour,
+    kIdMacroMenuInsert = 1050, // context menu of the record list
+    kIdMacroMenuDelete,
+    kIdMacroMenuSeparator,
+    kIdMacroMenuShowUp,
+    kIdMacroMenuDelays,
+    kIdMacroEditorDecoration = 1090,
+};
+
+void BuildMacroEditor(ControlSink& sink);
+
+} // namespace demo
