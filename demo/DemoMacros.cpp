@@ -148,7 +148,7 @@ void BuildMacroEditor(ControlSink& sink)
             TextRole::Section);
     y += 24;
     auto* devices = static_cast<DListBox*>(
-        sink.Create(L"DListBox", kIdDeviceList, CRect(kSideLeft, y, kSideLeft + kSideWidth, y + 3 * 32 + 8)));
+        sink.Create(L"DListBox", kIdMacroDeviceList, CRect(kSideLeft, y, kSideLeft + kSideWidth, y + 3 * 32 + 8)));
     if (devices) {
         StyleFont(devices);
         devices->SetImage(L"img_device_row.png", 2);

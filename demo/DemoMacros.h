@@ -9,7 +9,7 @@ enum MacroEditorId : unsigned {
     kIdPageMacroEditor = 250,
     kIdRecordList = 1000,
     kIdProfileName,
-    kIdDeviceList,
+    kIdMacroDeviceList,
     kIdProfileCombo,
     kIdKeyColour,
     kIdMacroMenuInsert = 1050, // context menu of the record list

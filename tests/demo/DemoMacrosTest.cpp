@@ -52,7 +52,7 @@ TEST(DemoMacrosTest, PageHoldsItsControlsAndOpensTheContextMenu)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->GetItemCount(), 8);
     EXPECT_NE(Find<MEdit>(tabs, kIdProfileName), nullptr);
-    EXPECT_NE(Find<DListBox>(tabs, kIdDeviceList), nullptr);
+    EXPECT_NE(Find<DListBox>(tabs, kIdMacroDeviceList), nullptr);
     auto* combo = Find<MComboBox>(tabs, kIdProfileCombo);
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(std::wstring(combo->GetTitle().GetString()), L"Profile 2: Strategy");
