@@ -36,3 +36,8 @@
 #include "SarvUI/controls/scroll/CScrollHorizontal.h"
 #include "SarvUI/controls/scroll/MTabCtrl.h"
 #include "SarvUI/controls/scroll/MTabLayout.h"
+#include "SarvUI/controls/edit/MRichEdit.h"
+#include "SarvUI/controls/edit/MEditEx.h"
+#include "SarvUI/controls/edit/CLogonEdit.h"
+#include "SarvUI/controls/edit/MSpinButton.h"
+#include "SarvUI/controls/edit/CSpinButton.h"

@@ -15,6 +15,10 @@
 #include "SarvUI/controls/buttons/UpgradeButton.h"
 #include "SarvUI/controls/scroll/MTabCtrl.h"
 #include "SarvUI/controls/scroll/MTabLayout.h"
+#include "SarvUI/controls/edit/CSpinButton.h"
+#include "SarvUI/controls/edit/MEditEx.h"
+#include "SarvUI/controls/edit/MRichEdit.h"
+#include "SarvUI/controls/edit/MSpinButton.h"
 
 namespace SarvUI {
 
@@ -64,7 +68,11 @@ const FactoryRow kHostRows[] = {
     {L"CTextButton", TextAB<CTextButton>},
     {L"CCheckButton", TextAB<CCheckButton>},
     {L"CRadioButton", TextAB<CRadioButton>},
+    {L"MSpinButton", AB<MSpinButton>},
+    {L"CSpinButton", AB<CSpinButton>},
     {L"CSwitchButton", AB<CSwitchButton>},
+    {L"MRichEdit", TextAB<MRichEdit>},
+    {L"MEditEx", TextAB<MEditEx>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
 };
@@ -79,7 +87,11 @@ const FactoryRow kContainerRows[] = {
     {L"CTextButton", TextAB<CTextButton>},
     {L"CCheckButton", TextAB<CCheckButton>},
     {L"CRadioButton", TextAB<CRadioButton>},
+    {L"MSpinButton", AB<MSpinButton>},
+    {L"CSpinButton", AB<CSpinButton>},
     {L"CSwitchButton", AB<CSwitchButton>},
+    {L"MRichEdit", TextAB<MRichEdit>},
+    {L"MEditEx", TextAB<MEditEx>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
     {L"UpgradeButton", TextAOne<UpgradeButton>},
