@@ -27,6 +27,14 @@ int LogPixels(HDC dc, int index)
     return value > 0 ? value : 96;
 }
 
+// The engine library stays loaded once loaded: objects it put on the OLE
+// clipboard are still called when the program ends.
+HMODULE EngineModule()
+{
+    static HMODULE module = ::LoadLibraryW(L"Msftedit.dll");
+    return module;
+}
+
 } // namespace
 
 CTxtWinHost::CTxtWinHost(MRichEdit* owner)
@@ -85,7 +93,7 @@ bool CTxtWinHost::Init(const CREATESTRUCTW& create)
     else
         m_pf.wAlignment = PFA_LEFT;
 
-    m_hEngine = ::LoadLibraryW(L"Msftedit.dll");
+    m_hEngine = EngineModule();
     if (!m_hEngine)
         return false;
     auto create_services =
@@ -120,10 +128,7 @@ void CTxtWinHost::Detach()
         ::ReleaseCapture();
     SetBit(BIT_CAPTURED, false);
     m_pOwner = nullptr;
-    if (m_hEngine) {
-        ::FreeLibrary(m_hEngine);
-        m_hEngine = nullptr;
-    }
+    m_hEngine = nullptr;
 }
 
 void CTxtWinHost::SetClientRect(const RECT& rect)

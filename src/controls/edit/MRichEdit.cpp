@@ -549,9 +549,28 @@ long MRichEdit::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     if (press && inside)
         TakeFocus();
     const bool hostCapture = m_pManager && m_pManager->IsCaptured();
-    if (engineCapture || (GetTextRect().PtInRect(point) && !hostCapture))
+    if (engineCapture || (GetTextRect().PtInRect(point) && !hostCapture)) {
         TxSendMessage(msg, wParam, lParam, nullptr);
+        if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP)
+            KeepCaretInText();
+    }
     return 0;
+}
+
+// Some engines place the caret of a click below the last line after the
+// final paragraph mark, where typed text is not where the caret is shown.
+void MRichEdit::KeepCaretInText()
+{
+    CHARRANGE range = {0, 0};
+    Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    if (range.cpMin != range.cpMax)
+        return;
+    GETTEXTLENGTHEX length = {GTL_NUMCHARS, 1200};
+    const LONG end = static_cast<LONG>(Send(EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
+    if (range.cpMin > end) {
+        CHARRANGE last = {end, end};
+        Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&last));
+    }
 }
 
 // --- properties ----------------------------------------------------------------------------

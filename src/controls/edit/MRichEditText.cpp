@@ -91,7 +91,10 @@ CString MRichEdit::GetLine(int line, int maxLength)
     std::vector<wchar_t> buffer(static_cast<size_t>(size) + 1, L'\0');
     buffer[0] = static_cast<wchar_t>(size);
     const LRESULT copied = Send(EM_GETLINE, static_cast<WPARAM>(line), Ptr(buffer.data()));
-    const size_t used = static_cast<size_t>(std::max<LRESULT>(0, std::min<LRESULT>(copied, size)));
+    size_t used = static_cast<size_t>(std::max<LRESULT>(0, std::min<LRESULT>(copied, size)));
+    // The line's text, without the paragraph mark that ends it.
+    while (used > 0 && (buffer[used - 1] == L'\r' || buffer[used - 1] == L'\n'))
+        --used;
     return CString(buffer.data(), used);
 }
 

@@ -220,6 +220,7 @@ protected:
     LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
     // A position moved on scroll bar 1 or 2 (code 8) scrolls the engine.
     void ApplyBarPosition(UINT id, UINT code);
+    void KeepCaretInText();
     // Takes the focus through the window host, so that the host knows it.
     void TakeFocus();
     void SetState(int state, int update);
