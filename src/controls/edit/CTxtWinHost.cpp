@@ -188,16 +188,19 @@ BOOL CTxtWinHost::TxShowScrollBar(INT bar, BOOL show)
     if (!m_pOwner)
         return FALSE;
     bool changed = false;
-    auto apply = [&](MScroll* scroll) {
-        if (scroll && (scroll->IsVisible() != 0) != (show != 0)) {
-            scroll->SetControlVisible(show ? 1 : 0);
+    // A bar shows only while it has something to scroll: some engines ask
+    // for their bars as soon as they are created.
+    auto apply = [&](MScroll* scroll, int shown) {
+        const bool visible = show && scroll && scroll->GetScrollMaxRange() > shown;
+        if (scroll && (scroll->IsVisible() != 0) != visible) {
+            scroll->SetControlVisible(visible ? 1 : 0);
             changed = true;
         }
     };
     if (bar == SB_VERT || bar == SB_BOTH)
-        apply(m_pOwner->GetScrollVertical());
+        apply(m_pOwner->GetScrollVertical(), m_rcClient.bottom - m_rcClient.top);
     if (bar == SB_HORZ || bar == SB_BOTH)
-        apply(m_pOwner->GetScrollHorizontal());
+        apply(m_pOwner->GetScrollHorizontal(), m_rcClient.right - m_rcClient.left);
     // Re-laying the field moves the text area, and the engine may answer
     // with new ranges: those are applied without another layout.
     if (changed && m_nLayoutDepth == 0) {
@@ -222,16 +225,14 @@ BOOL CTxtWinHost::TxSetScrollRange(INT bar, LONG minPos, INT maxPos, BOOL)
     if (bar == SB_VERT) {
         if (CScrollVertical* scroll = m_pOwner->GetScrollVertical()) {
             const bool needed = span > m_rcClient.bottom - m_rcClient.top;
-            if (needed)
-                scroll->SetScrollMaxRange(range);
+            scroll->SetScrollMaxRange(needed ? range : 0);
             TxShowScrollBar(SB_VERT, needed ? TRUE : FALSE);
             scroll->UpdateControl(1);
         }
     } else if (bar == SB_HORZ) {
         if (CScrollHorizontal* scroll = m_pOwner->GetScrollHorizontal()) {
             const bool needed = span > m_rcClient.right - m_rcClient.left;
-            if (needed)
-                scroll->SetScrollMaxRange(range);
+            scroll->SetScrollMaxRange(needed ? range : 0);
             TxShowScrollBar(SB_HORZ, needed ? TRUE : FALSE);
             scroll->UpdateControl(1);
         }

@@ -401,6 +401,11 @@ long MRichEdit::SaveRtf(const wchar_t* path)
 {
     if (!m_pTextHost || !path || !*path)
         return 0;
+    // A read-only file is not replaced (some file systems would let the
+    // rename through).
+    const DWORD attributes = ::GetFileAttributesW(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        return 0;
     const std::wstring folder = FolderOf(path);
     wchar_t temp[MAX_PATH + 16] = {};
     if (folder.size() >= MAX_PATH - 14 || !::GetTempFileNameW(folder.c_str(), L"rtf", 0, temp))
