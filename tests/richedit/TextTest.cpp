@@ -278,3 +278,27 @@ TEST(EditWithoutEngine, EveryOperationFailsOrIsEmpty)
     EXPECT_EQ(data.nFileSizeLow, 4u);
     ::DeleteFileW(file.c_str());
 }
+
+TEST_F(EditTest, EveryEditClassComesFromBothFactories)
+{
+    MPanel* panel = static_cast<MPanel*>(new MPanel(&dlg, 90, CRect(0, 150, 400, 300), 1));
+    host().GetControls()->push_back(panel);
+    panel->SetManager(&host());
+    struct Row {
+        const wchar_t* name;
+        bool hasEngine;
+    } rows[] = {{L"MRichEdit", true}, {L"MEditEx", true}, {L"CSpinButton", true}, {L"MSpinButton", false}};
+    UINT id = 100;
+    for (const Row& row : rows) {
+        for (int container = 0; container < 2; ++container) {
+            MControl* control = container ? panel->CreateControl(row.name, id++, CRect(10, 160, 150, 190), L"", 1, 1)
+                                          : dlg.CreateControl(row.name, id++, CRect(10, 10, 150, 40), L"", 1, 1);
+            ASSERT_NE(control, nullptr) << Narrow(row.name) << " " << container;
+            EXPECT_TRUE(control->IsClass(row.name));
+            if (row.hasEngine)
+                EXPECT_TRUE(static_cast<MRichEdit*>(control)->HasTextHost());
+        }
+    }
+    EXPECT_EQ(dlg.CreateControl(L"CLogonEdit", 200, CRect(0, 0, 10, 10), L"", 1, 1), nullptr)
+        << "built directly, not by name";
+}

@@ -205,6 +205,9 @@ int MSpinButton::OnControlLButtonDown(UINT, CPoint point)
 {
     if (!m_bEnabled || !m_rcControl.PtInRect(point))
         return 0;
+    // A click gives the field the keyboard.
+    if (!m_bFocused)
+        SetControlFocus(1);
     SetState(2);
     return 0;
 }
