@@ -1,7 +1,7 @@
 // The benchmark program: runs the sections named on the command line (all
 // when none is named), prints their tables and appends them as Markdown to
 // the file given with --md.
-//   sarvui_bench [--quick] [--md <file>] [paint] [layered] [creation] [routing] [resources]
+//   sarvui_bench [--quick] [--md <file>] [paint] [layered] [creation] [routing] [resources] [typing]
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -20,7 +20,7 @@ struct Section {
 const Section kSections[] = {
     {L"paint", sarvbench::RunPaintBench},       {L"layered", sarvbench::RunLayeredBench},
     {L"creation", sarvbench::RunCreationBench}, {L"routing", sarvbench::RunRoutingBench},
-    {L"resources", sarvbench::RunResourceBench},
+    {L"resources", sarvbench::RunResourceBench}, {L"typing", sarvbench::RunTypingBench},
 };
 
 int Run(const std::vector<const Section*>& sections, bool quick, const std::wstring& markdown)

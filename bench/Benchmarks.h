@@ -22,5 +22,7 @@ void RunCreationBench(Context& context);
 void RunRoutingBench(Context& context);
 // GDI and USER objects and memory per control.
 void RunResourceBench(Context& context);
+// Typing into the rich edit field, one WM_CHAR at a time.
+void RunTypingBench(Context& context);
 
 } // namespace sarvbench

@@ -22,6 +22,7 @@ enum ControlId : unsigned {
     kIdPageKeys,
     kIdPageMacros,
     kIdPageSettings,
+    kIdPageNotes,
 
     // Performance page.
     kIdPollingFirst = 300, // four radio buttons
@@ -64,6 +65,14 @@ enum ControlId : unsigned {
     kIdLockFn,
     kIdSaveOnDevice,
     kIdChannelFirst = 720, // two radio buttons
+
+    // Notes page.
+    kIdMacroName = 800,
+    kIdNotes,
+    kIdAccount,
+    kIdPassword,
+    kIdRepeatCount,
+    kIdRepeatDelay,
 
     // Lines and labels that nothing refers to.
     kIdDecoration = 900,

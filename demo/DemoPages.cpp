@@ -191,6 +191,8 @@ const PageSpec kPageSpecs[] = {
      L"Recorded key sequences that a single key can play.", BuildMacros},
     {kIdPageSettings, L"Settings", L"tab_settings.png", L"Settings",
      L"How the application and the keyboard behave.", BuildSettings},
+    {kIdPageNotes, L"Notes", L"tab_macro.png", L"Notes",
+     L"Macro names, the profile's description, the account and repeat settings.", BuildNotes},
 };
 
 } // namespace

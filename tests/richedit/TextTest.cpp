@@ -178,6 +178,7 @@ TEST_F(EditTest, PasswordFieldDoesNotCopy)
 {
     MRichEdit* edit = Make(CRect(10, 10, 210, 60));
     edit->SetPassword(1);
+    edit->SetPassWordChar(L'*');
     edit->SetTitle(L"secret");
     ASSERT_TRUE(::OpenClipboard(hwnd));
     ::EmptyClipboard();

@@ -39,7 +39,7 @@ MRichEdit::MRichEdit(MObject* parent, UINT id, CRect rect, const wchar_t* hint, 
       m_bWantCtrlReturn(1), m_bRich(1), m_bReadOnly(0), m_bPassword(0), m_bWordWrap(0),
       m_clrTextRef(kDefaultTextColor), m_nLimitText(kDefaultLimit), m_dwStyle(kDefaultStyle), m_bInited(0),
       m_bAccumulateDBC(0), m_strHint(hint), m_rcPadding{5, 5, 5, 5}, m_chPassword(kDefaultPasswordChar),
-      m_pIconImage(nullptr), m_nIconStateWidth(0), m_nIconHeight(0), m_nIconStateCount(1)
+      m_pIconImage(nullptr), m_nIconStateWidth(0), m_nIconHeight(0), m_nIconStateCount(1), m_bHasText(0)
 {
     m_bEnabled = enabled;
     m_bTabStop = 1;
@@ -88,12 +88,16 @@ int MRichEdit::OnTxNotify(DWORD code, void*)
     return 0;
 }
 
+// Only the length is read per change: reading the text would cost its
+// length on every keystroke. The text itself is read when asked for.
 void MRichEdit::RefreshTitle()
 {
-    const CString text = GetControlTitle();
-    const bool was = m_strTitle.IsEmpty();
-    m_strTitle = text;
-    if (!m_strHint.IsEmpty() && was != text.IsEmpty())
+    const int hasText = GetTextLength(GTL_NUMCHARS) > 0 ? 1 : 0;
+    const bool changed = hasText != m_bHasText;
+    m_bHasText = hasText;
+    if (changed)
+        m_strTitle = hasText ? GetControlTitle() : CString();
+    if (changed && !m_strHint.IsEmpty())
         UpdateControl(1);
 }
 
@@ -188,7 +192,7 @@ void MRichEdit::InitControl(PaintManager* manager)
     if (FAILED(host->GetTextServices()->OnTxInPlaceActivate(nullptr)))
         host->SetBit(CTxtWinHost::BIT_IN_PLACE, false);
     SetControlRect(m_rcControl);
-    m_strTitle = GetControlTitle();
+    RefreshTitle();
 }
 
 // --- layout ------------------------------------------------------------------------
@@ -245,7 +249,7 @@ void MRichEdit::SetTextPadding(RECT padding)
 
 bool MRichEdit::ShowsHint() const
 {
-    return !m_strHint.IsEmpty() && (!m_pTextHost || m_strTitle.IsEmpty());
+    return !m_strHint.IsEmpty() && (!m_pTextHost || !m_bHasText);
 }
 
 void MRichEdit::DrawHint(Gdiplus::Graphics& graphics, const CRect& box, float size, bool centred)
@@ -626,6 +630,10 @@ void MRichEdit::SetPassWordChar(wchar_t ch)
         return;
     m_pTextHost->SetPasswordChar(ch);
     Send(EM_SETPASSWORDCHAR, ch, 0);
+    // Engines that ignore the message read the character again with the
+    // password bit.
+    if (m_bPassword)
+        PropertyBitsChanged(TXTBIT_USEPASSWORD, TXTBIT_USEPASSWORD);
     UpdateControl(1);
 }
 

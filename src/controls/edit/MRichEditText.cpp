@@ -30,13 +30,11 @@ void MRichEdit::SetControlTitle(const wchar_t* text)
         m_strTitle = value;
         return;
     }
-    const bool was = m_strTitle.IsEmpty();
     CHARRANGE all = {0, -1};
     Send(EM_EXSETSEL, 0, Ptr(&all));
     Send(EM_REPLACESEL, 0, Ptr(value));
-    m_strTitle = GetControlTitle();
-    if (!m_strHint.IsEmpty() && was != m_strTitle.IsEmpty())
-        UpdateControl(1);
+    RefreshTitle();
+    m_strTitle = value;
 }
 
 CString MRichEdit::GetControlTitle()

@@ -242,8 +242,8 @@ protected:
     void DrawEngineText(HDC& dc, CRect paint);
     // True while the field shows no text (the hint is shown then).
     bool ShowsHint() const;
-    // Stores the engine's text as the title; repaints when it changed
-    // between empty and non-empty while a hint exists.
+    // Notes whether the engine holds text; repaints when that changed while
+    // a hint exists. The title is the engine's text (GetControlTitle).
     void RefreshTitle();
 
     int m_nState;
@@ -267,6 +267,7 @@ protected:
     int m_nIconStateWidth;
     int m_nIconHeight;
     int m_nIconStateCount;
+    int m_bHasText; // the engine holds text (the hint is hidden then)
 };
 
 } // namespace SarvUI
