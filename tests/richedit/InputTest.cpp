@@ -198,3 +198,46 @@ TEST_F(EditInputTest, LayeredWindowGetsTheDrawnCaret)
     Focus(edit);
     EXPECT_FALSE(host().IsCaretShown());
 }
+
+TEST_F(EditInputTest, DragSelectsInsideAContainer)
+{
+    MPanel* panel = new MPanel(&dlg, 90, CRect(0, 0, 400, 300), 1);
+    host().GetControls()->push_back(panel);
+    panel->SetManager(&host());
+    auto* edit = static_cast<MRichEdit*>(panel->CreateControl(L"MRichEdit", 91, CRect(10, 10, 310, 60), L"", 1, 1));
+    ASSERT_NE(edit, nullptr);
+    edit->SetTitle(L"select these words");
+    const CRect text = edit->GetTextRect();
+    const int y = text.top + 6;
+    Move(hwnd, text.left + 1, y);
+    Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, text.left + 1, y);
+    for (int x = text.left + 10; x < text.left + 200; x += 20)
+        Move(hwnd, x, y, MK_LBUTTON);
+    Send(hwnd, WM_LBUTTONUP, 0, text.left + 200, y);
+    EXPECT_TRUE(edit->IsFocused());
+    long start = 0, end = 0;
+    edit->GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_GT(end, 5) << "the drag selected text";
+    Type(L"X");
+    EXPECT_EQ(Narrow(edit->GetTitle()).substr(0, 1), "X");
+}
+
+TEST_F(EditInputTest, CompositionWindowFollowsTheCaret)
+{
+    MRichEdit* edit = Make(CRect(10, 10, 210, 60));
+    Focus(edit);
+    Type(L"abc");
+    ::SendMessageW(hwnd, WM_IME_COMPOSITION, 0, GCS_COMPSTR);
+    POINT caret = {};
+    ASSERT_TRUE(::GetCaretPos(&caret));
+    HIMC imc = ::ImmGetContext(hwnd);
+    ASSERT_NE(imc, nullptr);
+    COMPOSITIONFORM form = {};
+    EXPECT_TRUE(::ImmGetCompositionWindow(imc, &form));
+    ::ImmReleaseContext(hwnd, imc);
+    EXPECT_EQ(form.dwStyle, static_cast<DWORD>(CFS_POINT));
+    EXPECT_EQ(form.ptCurrentPos.x, caret.x);
+    EXPECT_EQ(form.ptCurrentPos.y, caret.y);
+    EXPECT_GT(caret.x, edit->GetTextRect().left);
+}
