@@ -303,3 +303,28 @@ TEST_F(EditTest, EveryEditClassComesFromBothFactories)
     EXPECT_EQ(dlg.CreateControl(L"CLogonEdit", 200, CRect(0, 0, 10, 10), L"", 1, 1), nullptr)
         << "built directly, not by name";
 }
+
+TEST_F(EditTest, BadSkinsAndSettingsAreRefused)
+{
+    MRichEdit* edit = Make(CRect(10, 10, 210, 60), L"hint");
+    EXPECT_EQ(edit->SetImage(L"no_such_frame.png", 4), 0);
+    EXPECT_EQ(edit->SetIconImage(nullptr, 1), 0);
+    EXPECT_EQ(edit->SetIconImage(L"", 1), 0);
+    EXPECT_EQ(edit->SetIconImage(L"no_such_icon.png", 1), 0);
+    EXPECT_EQ(edit->SetIconImage(Skins::kSpinUp, 0), 0);
+    EXPECT_EQ(edit->GetIconImage(), nullptr);
+    EXPECT_EQ(edit->SetIconImage(Skins::kSpinUp, 4), 1);
+    edit->SetTextPadding(RECT{-4, 2, -1, 3});
+    const RECT padding = edit->GetTextPadding();
+    EXPECT_EQ(padding.left, 0);
+    EXPECT_EQ(padding.right, 0);
+    edit->SetTitle(nullptr);
+    edit->ReplaceSel(nullptr);
+    EXPECT_EQ(edit->InsertText(0, nullptr), 0);
+    edit->SetRect(CRect(10, 10, 10, 10)); // empty: nothing to draw, nothing breaks
+    Paint();
+    edit->SetRect(CRect(10, 10, 210, 60));
+    Focus(edit);
+    Type(L"ok");
+    EXPECT_EQ(Narrow(edit->GetTitle()), "ok");
+}
