@@ -490,7 +490,7 @@ long MRichEdit::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     if (msg == WM_CONTEXTMENU) {
         POINT screen = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (lParam == -1) {
+        if (lParam == -1 || (static_cast<DWORD_PTR>(lParam) & 0xFFFFFFFFu) == 0xFFFFFFFFu) {
             // From the keyboard: at the field's top left, for the focused field.
             if (!m_bFocused || !hwnd)
                 return 0;
