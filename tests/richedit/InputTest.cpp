@@ -171,6 +171,22 @@ TEST_F(EditInputTest, LongTextShowsTheVerticalBarAndTheWheelScrolls)
     edit->TxSendMessage(EM_GETFIRSTVISIBLELINE, 0, 0, &first);
     EXPECT_GT(first, 0);
 
+    // Dragging the thumb scrolls the text, and the parent hears of it.
+    edit->HomeUp();
+    dlg.notifications.clear();
+    const CRect thumb = bar->GetThumbRect();
+    const int tx = (thumb.left + thumb.right) / 2, ty = (thumb.top + thumb.bottom) / 2;
+    Move(hwnd, tx, ty);
+    Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, tx, ty);
+    Move(hwnd, tx, ty + 20, MK_LBUTTON);
+    Send(hwnd, WM_LBUTTONUP, 0, tx, ty + 20);
+    edit->TxSendMessage(EM_GETFIRSTVISIBLELINE, 0, 0, &first);
+    EXPECT_GT(first, 0);
+    bool heard = false;
+    for (auto& note : dlg.notifications)
+        heard = heard || (note.first == 1 && note.second == 8);
+    EXPECT_TRUE(heard);
+
     // Emptied, the bar goes again.
     edit->SetTitle(L"");
     EXPECT_FALSE(bar->IsVisible());
