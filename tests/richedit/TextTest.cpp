@@ -85,6 +85,11 @@ TEST_F(EditTest, UndoAndRedoFollowTyping)
     ASSERT_TRUE(edit->CanRedo());
     EXPECT_TRUE(edit->Redo());
     EXPECT_EQ(Narrow(edit->GetTitle()), "abc");
+    // The engine's own shortcuts arrive as keys.
+    CtrlKey('Z');
+    EXPECT_EQ(Narrow(edit->GetTitle()), "");
+    CtrlKey('Y');
+    EXPECT_EQ(Narrow(edit->GetTitle()), "abc");
     edit->EmptyUndoBuffer();
     EXPECT_FALSE(edit->CanUndo());
     edit->SetModify(0);
