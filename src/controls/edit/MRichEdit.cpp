@@ -463,69 +463,90 @@ long MRichEdit::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     if (!m_bResponse && IsMouseMessage(msg))
         return 0;
-    HWND hwnd = m_pManager ? m_pManager->GetPaintWnd() : nullptr;
-
-    if (msg == WM_TIMER) {
-        if (!m_pTextHost || !m_pManager)
-            return 0;
-        for (UINT key : m_pTextHost->TimerIds())
-            if (m_pManager->GetControlTimerID(this, key) == static_cast<UINT>(wParam)) {
-                Send(WM_TIMER, key, 0);
-                return 1;
-            }
+    switch (msg) {
+    case WM_TIMER:
+        return OnEngineTimer(static_cast<UINT>(wParam));
+    case WM_IME_COMPOSITION:
+        PlaceComposition();
         return 0;
-    }
-    if (msg == WM_IME_COMPOSITION) {
-        // Only the field being typed into moves the composition window.
-        if (m_bFocused && hwnd) {
-            if (HIMC imc = ::ImmGetContext(hwnd)) {
-                COMPOSITIONFORM form = {};
-                form.dwStyle = CFS_POINT;
-                ::GetCaretPos(&form.ptCurrentPos);
-                ::ImmSetCompositionWindow(imc, &form);
-                ::ImmReleaseContext(hwnd, imc);
-            }
-        }
-        return 0;
-    }
-    if (msg == WM_CONTEXTMENU) {
-        POINT screen = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (lParam == -1 || (static_cast<DWORD_PTR>(lParam) & 0xFFFFFFFFu) == 0xFFFFFFFFu) {
-            // From the keyboard: at the field's top left, for the focused field.
-            if (!m_bFocused || !hwnd)
-                return 0;
-            screen = POINT{m_rcControl.left + m_rcPadding.left, m_rcControl.top + m_rcPadding.top};
-            ::ClientToScreen(hwnd, &screen);
-        }
-        POINT client = screen;
-        if (!hwnd || !::ScreenToClient(hwnd, &client) || !m_rcControl.PtInRect(CPoint(client.x, client.y)))
-            return 0;
-        ShowContextMenu(screen);
-        Send(WM_CONTEXTMENU, wParam, lParam);
-        return 1;
-    }
-    if (msg == WM_COMMAND) {
+    case WM_CONTEXTMENU:
+        return OnContextMenuMessage(wParam, lParam);
+    case WM_COMMAND:
         // Menu commands are carried out where the menu returns them; here
         // the message only reaches the engine of the focused field.
         if (m_bFocused)
             Send(msg, wParam, lParam);
         return 0;
+    case WM_HELP:
+        Send(msg, wParam, lParam);
+        return 0;
+    default:
+        break;
     }
     if (IsKeyMessage(msg)) {
         if (!m_bFocused || !m_pTextHost)
             return 0;
         return TxSendMessage(msg, wParam, lParam, nullptr) == S_OK ? 1 : 0;
     }
-    if (msg == WM_HELP) {
-        Send(msg, wParam, lParam);
+    if (IsMouseMessage(msg) || msg == WM_SETCURSOR)
+        return OnMouseMessage(msg, wParam, lParam);
+    return 0;
+}
+
+long MRichEdit::OnEngineTimer(UINT timerId)
+{
+    if (!m_pTextHost || !m_pManager)
         return 0;
+    for (UINT key : m_pTextHost->TimerIds())
+        if (m_pManager->GetControlTimerID(this, key) == timerId) {
+            Send(WM_TIMER, key, 0);
+            return 1;
+        }
+    return 0;
+}
+
+// Only the field being typed into moves the composition window.
+void MRichEdit::PlaceComposition()
+{
+    HWND hwnd = m_pManager ? m_pManager->GetPaintWnd() : nullptr;
+    if (!m_bFocused || !hwnd)
+        return;
+    if (HIMC imc = ::ImmGetContext(hwnd)) {
+        COMPOSITIONFORM form = {};
+        form.dwStyle = CFS_POINT;
+        ::GetCaretPos(&form.ptCurrentPos);
+        ::ImmSetCompositionWindow(imc, &form);
+        ::ImmReleaseContext(hwnd, imc);
     }
-    const bool wheel = msg == WM_MOUSEWHEEL;
-    if (!IsMouseMessage(msg) && msg != WM_SETCURSOR)
+}
+
+long MRichEdit::OnContextMenuMessage(WPARAM wParam, LPARAM lParam)
+{
+    HWND hwnd = m_pManager ? m_pManager->GetPaintWnd() : nullptr;
+    if (!hwnd)
         return 0;
+    POINT screen = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (lParam == -1 || (static_cast<DWORD_PTR>(lParam) & 0xFFFFFFFFu) == 0xFFFFFFFFu) {
+        // From the keyboard: at the field's top left, for the focused field.
+        if (!m_bFocused)
+            return 0;
+        screen = POINT{m_rcControl.left + m_rcPadding.left, m_rcControl.top + m_rcPadding.top};
+        ::ClientToScreen(hwnd, &screen);
+    }
+    POINT client = screen;
+    if (!::ScreenToClient(hwnd, &client) || !m_rcControl.PtInRect(CPoint(client.x, client.y)))
+        return 0;
+    ShowContextMenu(screen);
+    Send(WM_CONTEXTMENU, wParam, lParam);
+    return 1;
+}
+
+long MRichEdit::OnMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    HWND hwnd = m_pManager ? m_pManager->GetPaintWnd() : nullptr;
+    const bool wheel = msg == WM_MOUSEWHEEL;
     if (wheel && !(GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL))
         return 0;
-
     POINT pt = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     if (msg == WM_SETCURSOR) {
         ::GetCursorPos(&pt);

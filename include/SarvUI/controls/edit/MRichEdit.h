@@ -210,6 +210,11 @@ public:
 protected:
     friend class CTxtWinHost;
 
+    // Parts of OnWindowMessage.
+    long OnEngineTimer(UINT timerId);
+    void PlaceComposition();
+    long OnContextMenuMessage(WPARAM wParam, LPARAM lParam);
+    long OnMouseMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     // Context menu: built for the current state, tracked at a screen point,
     // and the chosen command carried out.
     HMENU BuildContextMenu();
