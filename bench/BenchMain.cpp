@@ -2,7 +2,7 @@
 // when none is named), prints their tables and appends them as Markdown to
 // the file given with --md.
 //   sarvui_bench [--quick] [--md <file>] [paint] [layered] [creation] [routing] [resources] [animation]
-//                [accessibility] [palette] [lists] [popups]
+//                [accessibility] [palette] [lists] [popups] [typing]
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -24,6 +24,7 @@ const Section kSections[] = {
     {L"resources", sarvbench::RunResourceBench}, {L"animation", sarvbench::RunAnimationBench},
     {L"accessibility", sarvbench::RunAccessibilityBench}, {L"palette", sarvbench::RunPaletteBench},
     {L"lists", sarvbench::RunListBench}, {L"popups", sarvbench::RunPopupBench},
+    {L"typing", sarvbench::RunTypingBench},
 };
 
 int Run(const std::vector<const Section*>& sections, bool quick, const std::wstring& markdown)

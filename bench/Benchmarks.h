@@ -32,5 +32,7 @@ void RunPaletteBench(Context& context);
 void RunListBench(Context& context);
 // Opening and closing a combo drop-down and a 20-item menu many times.
 void RunPopupBench(Context& context);
+// Typing into the rich edit field, one WM_CHAR at a time.
+void RunTypingBench(Context& context);
 
 } // namespace sarvbench

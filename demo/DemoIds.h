@@ -23,6 +23,7 @@ enum ControlId : unsigned {
     kIdPageMacros,
     kIdPageSettings,
     kIdPageDevices,
+    kIdPageNotes,
 
     // Performance page.
     kIdPollingFirst = 300, // four radio buttons
@@ -74,6 +75,14 @@ enum ControlId : unsigned {
     kIdBacklightLevel,
     kIdSyncAnimation,
     kIdSyncProgress,
+
+    // Notes page.
+    kIdMacroName = 820,
+    kIdNotes,
+    kIdAccount,
+    kIdPassword,
+    kIdRepeatCount,
+    kIdRepeatDelay,
 
     // Lines and labels that nothing refers to.
     kIdDecoration = 900,

@@ -202,6 +202,8 @@ const PageSpec kPageSpecs[] = {
      L"Sensitivity stages of the mouse; click a card to make it the active stage.", BuildDpi},
     {kIdPageMacroEditor, L"Editor", L"tab_macro.png", L"Macro editor",
      L"Key events, delays and the devices that play them.", BuildMacroEditor},
+    {kIdPageNotes, L"Notes", L"tab_macro.png", L"Notes",
+     L"Macro names, the profile's description, the account and repeat settings.", BuildNotes},
 };
 
 } // namespace

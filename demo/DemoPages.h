@@ -38,6 +38,9 @@ const wchar_t* KeyName(int row);
 // The row whose "Change" button has this identifier, or -1.
 int ChangeButtonRow(unsigned id);
 
+// The Notes page: text fields, a logon field and spin fields (DemoNotes.cpp).
+void BuildNotes(ControlSink& sink);
+
 // The heading strip of a page (title and caption), inside the card.
 void AddPageHeading(ControlSink& sink, const PageSpec& page);
 

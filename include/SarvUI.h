@@ -66,3 +66,8 @@
 #include "SarvUI/popups/CComboBoxWnd.h"
 #include "SarvUI/popups/MenuItem.h"
 #include "SarvUI/popups/MenuWnd.h"
+#include "SarvUI/controls/edit/MRichEdit.h"
+#include "SarvUI/controls/edit/MEditEx.h"
+#include "SarvUI/controls/edit/CLogonEdit.h"
+#include "SarvUI/controls/edit/MSpinButton.h"
+#include "SarvUI/controls/edit/CSpinButton.h"

@@ -2,7 +2,7 @@
 # Builds the benchmarks and runs them under Wine inside an Xvfb started for
 # the run; prints their tables and writes them as Markdown to
 # build/bench-results.md. Benchmarks print figures: they never fail on a time.
-#   scripts/bench.sh [--quick] [section...]   sections: paint layered creation routing resources animation accessibility palette lists popups
+#   scripts/bench.sh [--quick] [section...]   sections: paint layered creation routing resources animation accessibility palette lists popups typing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,7 +15,7 @@ sections=()
 for arg in "$@"; do
     if [ "$arg" = "--quick" ]; then quick="--quick"; else sections+=("$arg"); fi
 done
-[ ${#sections[@]} -eq 0 ] && sections=(paint layered creation routing resources animation accessibility palette lists popups)
+[ ${#sections[@]} -eq 0 ] && sections=(paint layered creation routing resources animation accessibility palette lists popups typing)
 
 exe="$PWD/build/mingw/bench/sarvui_bench.exe"
 sections_md="$(dirname "$exe")/bench-sections.md"

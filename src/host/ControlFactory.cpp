@@ -41,6 +41,10 @@
 #include "SarvUI/device/BatteryCtrl.h"
 #include "SarvUI/device/CDeviceCtrl.h"
 #include "SarvUI/device/DPIControl.h"
+#include "SarvUI/controls/edit/CSpinButton.h"
+#include "SarvUI/controls/edit/MEditEx.h"
+#include "SarvUI/controls/edit/MRichEdit.h"
+#include "SarvUI/controls/edit/MSpinButton.h"
 
 namespace SarvUI {
 
@@ -102,6 +106,10 @@ const FactoryRow kHostRows[] = {
     {L"CIconButton", TextAB<CIconButton>},
     {L"CTimerButton", TextAB<CTimerButton>},
     {L"CHelpButton", TextAB<CHelpButton>},
+    {L"MSpinButton", AB<MSpinButton>},
+    {L"CSpinButton", AB<CSpinButton>},
+    {L"MRichEdit", TextAB<MRichEdit>},
+    {L"MEditEx", TextAB<MEditEx>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
     {L"CDeviceCtrl", AOne<CDeviceCtrl>},
@@ -139,6 +147,10 @@ const FactoryRow kContainerRows[] = {
     {L"CIconButton", TextAB<CIconButton>},
     {L"CTimerButton", TextAB<CTimerButton>},
     {L"CHelpButton", TextAB<CHelpButton>},
+    {L"MSpinButton", AB<MSpinButton>},
+    {L"CSpinButton", AB<CSpinButton>},
+    {L"MRichEdit", TextAB<MRichEdit>},
+    {L"MEditEx", TextAB<MEditEx>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
     {L"CDeviceCtrl", AOne<CDeviceCtrl>},

@@ -535,6 +535,18 @@ def spin_cell(up, state):
     return c
 
 
+def edit_cell(state):
+    """Text field frame 24 x 24 for nine-grid drawing with 4-pixel corners:
+    normal, hover, focused, disabled."""
+    c = Canvas(24, 24)
+    shape = rrect(0, 0, 24, 24, 4)
+    borders = [LINE_HI, LINE_HOVER, ACCENT, DISABLED_LINE]
+    fills = [SURFACE, SURFACE_2, (12, 17, 25), DISABLED_FILL]
+    c.fill(shape, borders[state])
+    c.fill(shape.inset(1), fills[state])
+    return c
+
+
 def palette_thumb_cell(state):
     """Saturation-bar arrow 9 x 11 pointing left: four frames."""
     c = Canvas(9, 11)
@@ -974,6 +986,7 @@ def theme_files():
     add("btn_default.png", lambda: hstrip([push_cell("default", s) for s in range(4)]).png_bytes())
     add("btn_accent.png", lambda: hstrip([push_cell("accent", s) for s in range(4)]).png_bytes())
     add("btn_sys_min.png", lambda: hstrip([caption_glyph_cell("min", s) for s in range(4)]).png_bytes())
+    add("edit_frame.png", lambda: hstrip([edit_cell(s) for s in range(4)]).png_bytes())
     add("btn_keycap.png", lambda: hstrip([keycap_cell(s) for s in range(3)]).png_bytes())
     add("img_logo.png", lambda: emblem(32).png_bytes())
     for name in ("keys", "lighting", "performance", "macro", "mouse", "settings"):
