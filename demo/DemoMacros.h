@@ -7,17 +7,17 @@ namespace demo {
 
 enum MacroEditorId : unsigned {
     kIdPageMacroEditor = 250,
-    kIdRecordList = 1000,
+    kIdRecordList = 1200,
     kIdProfileName,
     kIdMacroDeviceList,
     kIdProfileCombo,
     kIdKeyColour,
-    kIdMacroMenuInsert = 1050, // context menu of the record list
+    kIdMacroMenuInsert = 1250, // context menu of the record list
     kIdMacroMenuDelete,
     kIdMacroMenuSeparator,
     kIdMacroMenuShowUp,
     kIdMacroMenuDelays,
-    kIdMacroEditorDecoration = 1090,
+    kIdMacroEditorDecoration = 1290,
 };
 
 void BuildMacroEditor(ControlSink& sink);
