@@ -141,14 +141,35 @@ TEST_F(BackgroundAreaTest, SmallPaintShowsWhatAFullPaintShows)
     EXPECT_LE(RgbDistance(ShownPixel(hwnd, 100, 100), 0xC8C8C8), 2);
 }
 
+// Invalidates only the rectangle and paints; false when the update region
+// that reached the paint was more than that rectangle.
+bool PaintOnly(HWND hwnd, const RECT& rect)
+{
+    ::InvalidateRect(hwnd, &rect, FALSE);
+    HRGN update = ::CreateRectRgn(0, 0, 0, 0);
+    HRGN wanted = ::CreateRectRgnIndirect(&rect);
+    const bool exact = ::GetUpdateRgn(hwnd, update, FALSE) != ERROR && ::EqualRgn(update, wanted);
+    ::DeleteObject(update);
+    ::DeleteObject(wanted);
+    ::UpdateWindow(hwnd);
+    return exact;
+}
+
 TEST_F(BackgroundAreaTest, SmallPaintOverABackgroundImageShowsTheImage)
 {
-    PaintAll(); // the two colours everywhere
     ASSERT_TRUE(WriteSkin(L"paintcost_back.png", {0xFF2080E0, 0xFFE08020}, 100, 150));
-    ASSERT_EQ(host->LoadBKImage(CString(L"paintcost_back.png")), 1);
     RECT strip = {90, 40, 110, 60}; // across the two cells of the image
-    ::InvalidateRect(hwnd, &strip, FALSE);
-    ::UpdateWindow(hwnd);
+    // Windows of other test programs that come and go above this one add
+    // their area to its update region; such a round proves nothing and is
+    // taken again.
+    bool onlyTheStrip = false;
+    for (int round = 0; round < 20 && !onlyTheStrip; ++round) {
+        host->LoadBKImage(CString(L"no_such_background.png")); // back to the two colours
+        PaintAll();
+        ASSERT_EQ(host->LoadBKImage(CString(L"paintcost_back.png")), 1);
+        onlyTheStrip = PaintOnly(hwnd, strip);
+    }
+    ASSERT_TRUE(onlyTheStrip);
     EXPECT_LE(RgbDistance(ShownPixel(hwnd, 95, 50), 0x2080E0), 3) << std::hex << ShownPixel(hwnd, 95, 50);
     EXPECT_LE(RgbDistance(ShownPixel(hwnd, 105, 50), 0xE08020), 3) << std::hex << ShownPixel(hwnd, 105, 50);
     EXPECT_LE(RgbDistance(ShownPixel(hwnd, 150, 100), kFillRgb), 2); // not painted yet

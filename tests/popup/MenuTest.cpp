@@ -204,9 +204,12 @@ TEST_F(MenuTest, ManyMenusAndComboListsLeakNothing)
     };
     cycle();
     const int gdi = LiveGdiObjects(), windows = LiveWindows(), handles = LiveKernelHandles();
-    for (int i = 0; i < 20; ++i)
+    const int cycles = 20;
+    for (int i = 0; i < cycles; ++i)
         cycle();
-    EXPECT_LE(LiveGdiObjects(), gdi);
+    // Wine 10 makes a couple of objects of its own once, late; a leak of one
+    // object per menu or drop-down shows as at least one per cycle.
+    EXPECT_LT(LiveGdiObjects() - gdi, cycles / 2);
     EXPECT_LE(LiveWindows(), windows);
     EXPECT_LE(LiveKernelHandles(), handles + 2);
 }
