@@ -795,6 +795,13 @@ def slider_thumb_cell(state):
     return c
 
 
+def photo_frame_cell(state):
+    """Photo frame overlay 80 x 80, clear inside: normal, hover, pressed."""
+    c = Canvas(80, 80)
+    c.fill(rrect(1, 1, 79, 79, 8).stroke([2.0, 3.0, 4.0][state]), [LINE_HI, WHITE, ACCENT][state])
+    return c
+
+
 def progress_back():
     """Progress track 40 x 8 with 12-pixel round ends."""
     c = Canvas(40, 8)
@@ -882,6 +889,7 @@ def theme_files():
     add("device/progress_back.png", lambda: progress_back().png_bytes())
     add("device/progress_fore.png", lambda: progress_fore().png_bytes())
     add("device/sync.gif", sync_gif)
+    add("device/photo_frame.png", lambda: hstrip([photo_frame_cell(s) for s in range(3)]).png_bytes())
     return files
 
 
