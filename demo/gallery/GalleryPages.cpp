@@ -157,8 +157,8 @@ void WriteAccessibleTree(std::string& md, const Links& links, const GalleryEntry
     std::string tree = U8(found->second);
     while (!tree.empty() && tree.back() == '\n')
         tree.pop_back();
-    md += "- Accessible tree (role \"name\" [state] value=..., the gallery window with the control as in the "
-          "first picture, \"" + U8(entry.states.front().label) + "\"):\n\n```text\n" + tree + "\n```\n\n";
+    md += "- Accessible tree (role \"name\" [state] value=..., the elements under the gallery window with the "
+          "control as in the first picture, \"" + U8(entry.states.front().label) + "\"):\n\n```text\n" + tree + "\n```\n\n";
 }
 
 void WriteClass(std::string& md, const Links& links, const GalleryEntry& entry,

@@ -148,7 +148,17 @@ std::wstring AccessibleTreeOf(GallerySite& site, const GalleryEntry& entry)
         tree = demo::DumpAccessibleTree(site.Host().GetPaintWnd());
     }
     site.Reset();
-    return tree;
+    // The window's own line goes: whether the window has the focus depends
+    // on the other windows of the desktop, not on the control.
+    std::wstring controls;
+    size_t start = tree.find(L'\n');
+    while (start != std::wstring::npos && start + 1 < tree.size()) {
+        const size_t end = tree.find(L'\n', start + 1);
+        std::wstring line = tree.substr(start + 1, end == std::wstring::npos ? std::wstring::npos : end - start - 1);
+        controls += (line.compare(0, 2, L"  ") == 0 ? line.substr(2) : line) + L"\n";
+        start = end;
+    }
+    return controls;
 }
 
 std::wstring EntryPictureName(const wchar_t* className) { return std::wstring(className) + L".png"; }
