@@ -103,4 +103,42 @@ TEST_F(ValueTest, LevelPickedByAClickIsTheValueRead)
     EXPECT_EQ(ValueOf(root.get(), level->GetAccessibleChildId()), L"2");
 }
 
+// The device list's rows are its children, in the order drawn: connected
+// devices first; a list with no connected device draws and answers none.
+TEST_F(ValueTest, DeviceRowsAreListItemsInTheOrderDrawn)
+{
+    auto* list = static_cast<CDeviceCtrl*>(Make(L"CDeviceCtrl", 10, CRect(20, 20, 280, 180)));
+    ASSERT_NE(list, nullptr);
+    list->AddDevice(L"Keyboard", 0, 0, 1, true);
+    list->AddDevice(L"Mouse", 0, 0, 2, true);
+    list->AddDevice(L"Headset", 0, 0, 3, false); // hidden until connected
+    list->SetDeviceState(2, CDeviceCtrl::STATE_CONNECTED);
+
+    Acc root = Root();
+    ASSERT_TRUE(root);
+    Acc object = ChildObject(root.get(), 1);
+    ASSERT_TRUE(object);
+    ASSERT_EQ(ChildCountOf(object.get()), 2);
+    struct Row {
+        const wchar_t* name;
+        const wchar_t* value;
+        bool selected;
+    };
+    const Row rows[] = {{L"Mouse", L"connected", true}, {L"Keyboard", L"offline", false}};
+    for (long i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(RoleOf(object.get(), i + 1), ROLE_SYSTEM_LISTITEM);
+        EXPECT_EQ(NameOf(object.get(), i + 1), rows[i].name);
+        EXPECT_EQ(ValueOf(object.get(), i + 1), rows[i].value);
+        EXPECT_EQ((StateOf(object.get(), i + 1) & STATE_SYSTEM_SELECTED) != 0, rows[i].selected);
+        const RECT where = LocationOf(object.get(), i + 1);
+        const RECT expected = ScreenRect(CRect(20, 20 + int(i) * list->GetRowPitch(), 280,
+                                               20 + int(i) * list->GetRowPitch() + 38));
+        EXPECT_TRUE(::EqualRect(&where, &expected)) << where.top;
+    }
+
+    list->SetDeviceState(2, CDeviceCtrl::STATE_OFFLINE);
+    EXPECT_EQ(ChildCountOf(object.get()), 0);
+}
+
 } // namespace
