@@ -3,13 +3,10 @@
 // tree written out as text, one element a line.
 #include <string>
 #include <windows.h>
+#include "AccessibleTreeText.h"
 #include "DemoWindow.h"
 
 namespace demo {
-
-// The tree of a window's client area: role, name, state and value of every
-// element, indented by depth. Empty when the window answers no object.
-std::wstring DumpAccessibleTree(HWND hwnd);
 
 // Opens the demo window, selects each page in turn and writes the tree of
 // each to standard output. 0 when every page answered a tree.

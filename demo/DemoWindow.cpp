@@ -55,6 +55,7 @@ void DemoWindow::BuildPages()
     tabs->SetTabType(TAB_TYPE_VERTICAL);
     tabs->SetTabCtrlWidth(kRailWidth - 1);
     tabs->SetTabCtrlHeight(kTabHeight);
+    tabs->SetColumnTextBeside(1);
     tabs->SetFont(Manager::GetFontName(), 13, Gdiplus::FontStyleRegular);
     tabs->EnableAnimateChangeTab(1);
     tabs->SetUpdataRect(kCardRect);

@@ -341,6 +341,193 @@ void ThumbDragged(GallerySite& site)
     site.MoveAway();
 }
 
+// --- pictures ---------------------------------------------------------------
+
+MControl* SetupPicture(GallerySite& site)
+{
+    auto* picture = static_cast<MPicture*>(site.Create(L"MPicture", At(site, 140, 70)));
+    if (picture)
+        picture->SetImage(L"img_logo.png", 1);
+    return picture;
+}
+
+void PictureTile(GallerySite& site) { Subject<MPicture>(site)->SetShowMode(SHOW_MODE_TILE, 0); }
+void PictureStretch(GallerySite& site) { Subject<MPicture>(site)->SetShowMode(SHOW_MODE_STRETCH, 0); }
+void PictureFrame(GallerySite& site) { Subject<MPicture>(site)->SetShowMode(SHOW_MODE_FRAME, 10); }
+void PictureFrameMid(GallerySite& site) { Subject<MPicture>(site)->SetShowModeMID(4, 12, 4, 12); }
+void PictureCustom(GallerySite& site)
+{
+    auto* picture = Subject<MPicture>(site);
+    picture->SetCustomRect(CRect(8, 8, 24, 24)); // the middle of the logo, enlarged
+    picture->SetShowMode(SHOW_MODE_CUSTOM, 0);
+}
+
+MControl* SetupPhotoFrame(GallerySite& site)
+{
+    auto* frame = static_cast<CPhotoFrame*>(site.Create(L"CPhotoFrame", At(site, 80, 80)));
+    if (frame) {
+        frame->SetPhotoFrame(L"logo\\logo_loading.png", 1);
+        frame->SetImage(L"device\\photo_frame.png", 3);
+    }
+    return frame;
+}
+
+MControl* SetupSliderPicture(GallerySite& site)
+{
+    auto* slide = static_cast<CSliderPicture*>(site.Create(L"CSliderPicture", At(site, 120, 80)));
+    if (slide) {
+        slide->SetImage(L"logo\\logo_loading.png", 1);
+        slide->SetShowMode(SHOW_MODE_STRETCH, 0);
+    }
+    return slide;
+}
+
+// Starts the slide and gives it the ticks the host's timer would: one step
+// of a hundredth of the length per tick.
+void Slide(GallerySite& site, SLIDER_MODE mode, int percent)
+{
+    auto* slide = Subject<CSliderPicture>(site);
+    // A paint while it is not sliding hides it; a slide shows it again.
+    slide->SetControlVisible(1);
+    slide->SetRun(1, mode);
+    for (int i = 0; i < percent; ++i)
+        slide->OnControlTimer();
+}
+
+void SlideLeftThird(GallerySite& site) { Slide(site, SLIDER_MODE_LEFT, 30); }
+void SlideLeftMost(GallerySite& site) { Slide(site, SLIDER_MODE_LEFT, 75); }
+void SlideTopHalf(GallerySite& site) { Slide(site, SLIDER_MODE_TOP, 50); }
+void SlideRightHalf(GallerySite& site) { Slide(site, SLIDER_MODE_RIGHT, 50); }
+
+MControl* SetupGifPicture(GallerySite& site)
+{
+    auto* gif = static_cast<CGifPicture*>(site.Create(L"CGifPicture", At(site, 96, 56)));
+    if (gif && !gif->SetImage(L"device\\sync.gif", 1))
+        return nullptr;
+    return gif;
+}
+
+void GifFrame(GallerySite& site, int frame) { Subject<CGifPicture>(site)->SetRunState(0, frame); }
+void GifFirst(GallerySite& site) { GifFrame(site, 0); }
+void GifSecond(GallerySite& site) { GifFrame(site, 1); }
+void GifFourth(GallerySite& site) { GifFrame(site, 3); }
+
+// --- values -----------------------------------------------------------------
+
+MControl* SetupProgress(GallerySite& site)
+{
+    auto* bar = static_cast<MProgress*>(site.Create(L"MProgress", At(site, 220, 30)));
+    if (!bar)
+        return nullptr;
+    bar->SetBackGroundImage(L"device\\progress_back.png");
+    bar->SetForeGroundImage(L"device\\progress_fore.png");
+    UseFont(bar, 12, kText);
+    bar->EnableShowText(1);
+    bar->SetProgress(0);
+    return bar;
+}
+
+void ProgressAt45(GallerySite& site) { Subject<MProgress>(site)->SetProgress(45); }
+void ProgressFull(GallerySite& site) { Subject<MProgress>(site)->SetProgress(100); }
+// Running from 70: every third tick of the host's timer advances it by one.
+void ProgressRunning(GallerySite& site)
+{
+    auto* bar = Subject<MProgress>(site);
+    bar->SetRunTimer(1);
+    bar->SetRun(1, 70);
+    for (int i = 0; i < 3 * 12; ++i)
+        bar->OnControlTimer();
+}
+
+MControl* SetupSlider(GallerySite& site)
+{
+    auto* slider = static_cast<MSlider*>(site.Create(L"MSlider", At(site, 300, 58)));
+    if (!slider)
+        return nullptr;
+    slider->SetImage(L"device\\slider_track.png", 1);
+    slider->SetThumbImage(L"device\\slider_thumb.png");
+    slider->SetMinProgress(400);
+    slider->SetMaxProgress(3200);
+    slider->SetProgress(1200);
+    slider->SetTitle(L"DPI ");
+    UseFont(slider, 13, demo::kTextDimColor);
+    const CPoint thumb = slider->GetThumbRect().CenterPoint();
+    site.SetTarget(thumb);
+    site.SetAlternate(CPoint(thumb.x + 110, thumb.y));
+    return slider;
+}
+
+void SliderDragged(GallerySite& site) { ThumbDragged(site); }
+void SliderWheeled(GallerySite& site) { site.Wheel(site.Target(), 3); }
+
+MControl* SetupLevel(GallerySite& site)
+{
+    auto* level = static_cast<MLevelCtrl*>(site.Create(L"MLevelCtrl", At(site, 300, 34)));
+    if (!level)
+        return nullptr;
+    level->SetRangeValue(0, 9);
+    level->SetLevelValue(3);
+    level->SetTitle(L"Level ");
+    UseFont(level, 13, demo::kTextDimColor);
+    const CRect block = level->GetBlockRect(7);
+    const CRect rect = level->GetRect();
+    site.SetTarget(CPoint(rect.left + block.CenterPoint().x, rect.top + block.CenterPoint().y));
+    return level;
+}
+
+void LevelEmpty(GallerySite& site) { Subject<MLevelCtrl>(site)->SetLevelValue(0); }
+void LevelFull(GallerySite& site) { Subject<MLevelCtrl>(site)->SetLevelValue(9); }
+void LevelClicked(GallerySite& site)
+{
+    site.Click(site.Target());
+    site.MoveAway();
+}
+
+// --- devices ----------------------------------------------------------------
+
+MControl* SetupBattery(GallerySite& site)
+{
+    auto* battery = static_cast<BatteryCtrl*>(site.Create(L"BatteryCtrl", At(site, 80, 24)));
+    if (!battery)
+        return nullptr;
+    battery->SetImage(L"device\\bat_outline.png", 1);
+    battery->SetBatteryIcon(L"device\\bat_fill.png", L"device\\bat_charging.png");
+    battery->SetTextColor(Gdiplus::Color(0xFFFFFFFF));
+    battery->SetFontStyle(Gdiplus::FontStyleBold);
+    battery->SetFontWidth(12);
+    battery->SetBatteryInfo(100, 0);
+    return battery;
+}
+
+void BatteryAt(GallerySite& site, int level, int charging)
+{
+    auto* battery = Subject<BatteryCtrl>(site);
+    battery->SetChargingLevel(level);
+    battery->SetBatteryInfo(level, charging);
+}
+void BatteryHalf(GallerySite& site) { BatteryAt(site, 55, 0); }
+void BatteryLow(GallerySite& site) { BatteryAt(site, 15, 0); }
+void BatteryCharging(GallerySite& site) { BatteryAt(site, 40, 1); }
+
+MControl* SetupDeviceList(GallerySite& site)
+{
+    auto* list = static_cast<CDeviceCtrl*>(site.Create(L"CDeviceCtrl", At(site, 260, 150)));
+    if (!list)
+        return nullptr;
+    list->SetImage(L"device\\dev_row.png", 2);
+    UseFont(list, 14, kText);
+    list->AddDevice(L"K7 Keyboard", 0, 0, 1, true);
+    list->AddDevice(L"M3 Wireless Mouse", 0, 0, 2, true);
+    list->AddDevice(L"H1 Headset", 0, 0, 3, true);
+    list->SetDeviceState(2, CDeviceCtrl::STATE_CONNECTED);
+    list->SetDeviceState(1, CDeviceCtrl::STATE_CONNECTED);
+    return list;
+}
+
+void DevicesAllConnected(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(3, CDeviceCtrl::STATE_CONNECTED); }
+void DevicesOneConnected(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(1, CDeviceCtrl::STATE_OFFLINE); }
+void DevicesOneHidden(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(3, CDeviceCtrl::STATE_HIDDEN); }
+
 // --- the rows ---------------------------------------------------------------
 
 const std::vector<GalleryEntry> kEntries = {
@@ -350,6 +537,36 @@ const std::vector<GalleryEntry> kEntries = {
     {L"MText", "display", SetupText,
      {{L"plain", DriveNormal}, {L"marked part", TextMarked}, {L"text background", TextBackground}},
      L"A text label with alignment, an optional icon, shadow, background and a highlighted part."},
+    {L"MPicture", "pictures", SetupPicture,
+     {{L"normal (centred)", DriveNormal}, {L"tile", PictureTile}, {L"stretch", PictureStretch},
+      {L"frame, border 10", PictureFrame}, {L"frame with margins", PictureFrameMid}, {L"custom source", PictureCustom}},
+     L"One picture in one of six show modes: natural size, tiled, stretched, two nine-grids and a stretched part."},
+    {L"CPhotoFrame", "pictures", SetupPhotoFrame, {kNormal, kHover, kPressed},
+     L"A clickable picture under a three-cell frame overlay (normal, hover, pressed)."},
+    {L"CSliderPicture", "pictures", SetupSliderPicture,
+     {{L"from the left, 30 %", SlideLeftThird}, {L"from the left, 75 %", SlideLeftMost},
+      {L"from the top, 50 %", SlideTopHalf}, {L"from the right, 50 %", SlideRightHalf}},
+     L"A picture revealed by a slide from one edge over a grey cover, one step per tick; it hides once revealed."},
+    {L"CGifPicture", "pictures", SetupGifPicture,
+     {{L"frame 1", GifFirst}, {L"frame 2", GifSecond}, {L"frame 4", GifFourth}},
+     L"The frames of an animated GIF, one every five ticks, or one frame held."},
+    {L"MProgress", "values", SetupProgress,
+     {{L"0 %", DriveNormal}, {L"45 %", ProgressAt45}, {L"100 %", ProgressFull}, {L"running from 70 %", ProgressRunning}},
+     L"A progress bar from a track and a fill image with round ends, with an optional caption and percentage."},
+    {L"MSlider", "values", SetupSlider,
+     {kNormal, {L"thumb hover", DriveHover}, {L"dragging", ThumbDragging}, {L"dragged right", SliderDragged},
+      {L"wheel 3 notches down", SliderWheeled}},
+     L"A horizontal slider whose thumb follows the pointer, with the value as its label."},
+    {L"MLevelCtrl", "values", SetupLevel,
+     {{L"level 3", DriveNormal}, {L"level 0", LevelEmpty}, {L"level 9", LevelFull}, {L"block 7 clicked", LevelClicked}},
+     L"A row of blocks filled up to the level; a click on a block picks its level."},
+    {L"BatteryCtrl", "devices", SetupBattery,
+     {{L"100 %", DriveNormal}, {L"55 %", BatteryHalf}, {L"low, 15 %", BatteryLow}, {L"charging, 40 %", BatteryCharging}},
+     L"A battery gauge: the outline, the fill cut to the level and the level as text, or a bolt while charging."},
+    {L"CDeviceCtrl", "devices", SetupDeviceList,
+     {{L"two connected, one offline", DriveNormal}, {L"all connected", DevicesAllConnected},
+      {L"two connected, one hidden", DevicesOneHidden}, {L"one connected, two offline", DevicesOneConnected}},
+     L"The host's devices as rows: connected ones first, then the known but offline ones in grey."},
     {L"MButton", "push", SetupPushButton, {kNormal, kHover, kPressed, kDisabled},
      L"A push button whose four-state skin strip is stretched to any size as a nine-grid, with a centred caption."},
     {L"CImageButton", "push", SetupImageButton, {kNormal, kHover, kPressed, kDisabled},

@@ -23,6 +23,70 @@ label->SetMarkText(L"1000 Hz", Gdiplus::Color(0xFFE4263A), 0);
 auto* line = static_cast<CArea*>(CreateControl(L"CArea", 11, CRect(20, 50, 260, 51), nullptr, 1, 1));
 line->SetTransparent(0, 0, RGB(30, 39, 53));        // opaque fill)",
      ""},
+    {"pictures", "Pictures and animations",
+     "Controls that show an image. `MPicture` owns one picture and shows it in one of six show modes "
+     "(`SetShowMode`: natural size placed by the alignments, tiled, stretched, a nine-grid with one border, a "
+     "nine-grid with four margins (`SetShowModeMID`) or a chosen source rectangle stretched (`SetCustomRect`)). "
+     "`CPhotoFrame` is a clickable picture (`SetPhotoFrame`) under a frame overlay whose three cells are its normal, "
+     "hover and pressed looks. `CSliderPicture` reveals its picture by a slide from the left, the top or the right "
+     "over a light grey cover, one hundredth of its length per tick, and hides itself when the slide is over. "
+     "`CGifPicture` plays an animated GIF from the window's image cache, one frame every five ticks, optionally only "
+     "while the pointer is over it. Ticks reach the animated ones through the host's multimedia timer "
+     "(`SetMTimer` on the host, `AddMTimer` on the control).",
+     R"(auto* logo = static_cast<MPicture*>(CreateControl(L"MPicture", 70, CRect(20, 20, 160, 90), nullptr, 1, 1));
+logo->SetImage(L"img_logo.png", 1);
+logo->SetShowMode(SHOW_MODE_TILE, 0);
+
+auto* sync = static_cast<CGifPicture*>(CreateControl(L"CGifPicture", 71, CRect(20, 100, 116, 156), nullptr, 1, 1));
+sync->SetImage(L"device\\sync.gif", 1);
+sync->SetRunState(1, 0);                            // play from the first frame
+GetPaintManager()->SetMTimer(20);                   // the host's tick, once per window
+sync->AddMTimer();)",
+     "| 1 | 0 | 0 | photo frame: the left button went down on the enabled control |\n"
+     "| 2 | 0 | 0 | photo frame: the left button came up on it after going down on it (a click) |\n"},
+    {"values", "Progress bars, sliders and level bars",
+     "Controls that show a value in a range. `MProgress` draws a track and a fill image with round ends "
+     "(`SetBackGroundImage`, `SetForeGroundImage`), its own two-cell skin, or a plain line, with an optional label of "
+     "its caption and the percentage; running (`SetRun`), every third tick advances it by one and it starts again at "
+     "the end. `MSlider` has a two-row track skin (filled part above, the rest below) and a four-cell thumb "
+     "(normal, hover, dragging, disabled); dragging, a click on the track and the wheel change its value. "
+     "`MLevelCtrl` is a row of equal blocks, one per level, filled up to the current level; a click picks a block's "
+     "level. Setters change the value without a notification.",
+     R"(auto* dpi = static_cast<MSlider*>(CreateControl(L"MSlider", 80, CRect(20, 20, 320, 78), nullptr, 1, 1));
+dpi->SetImage(L"device\\slider_track.png", 1);
+dpi->SetThumbImage(L"device\\slider_thumb.png");
+dpi->SetMinProgress(400);
+dpi->SetMaxProgress(3200);
+dpi->SetProgress(1600);
+dpi->SetTitle(L"DPI ");                             // the label reads "DPI 1600"
+
+auto* bar = static_cast<MProgress*>(CreateControl(L"MProgress", 81, CRect(20, 90, 240, 98), nullptr, 1, 1));
+bar->SetBackGroundImage(L"device\\progress_back.png");
+bar->SetForeGroundImage(L"device\\progress_fore.png");
+bar->SetProgress(45);)",
+     "| 8 | the new value | 0 | slider: the value changed by dragging or by a click on the track |\n"
+     "| 2 | 0 | 0 | slider: the left button came up after a press on it, or a wheel notch changed the value |\n"
+     "| 2 | the new level | 0 | level bar: a click on a block changed the level |\n"},
+    {"devices", "Battery gauge and device list",
+     "Controls of a device configuration tool. `BatteryCtrl` draws an outline picture, the fill picture cut to the "
+     "charge level and the level as text (\"55%\"), or a charging bolt beside the outline while charging; the three "
+     "pictures come from the skin folder and are owned by the control. Only the window host's factory builds it. "
+     "`CDeviceCtrl` lists the host's devices as stacked rows from a two-cell row skin (offline, connected): connected "
+     "devices first, then the known but offline ones in grey; hidden devices take no row and a list without a "
+     "connected device draws nothing. Hovering a row shows the hand cursor and changes nothing else; a press makes "
+     "the row's device the current one. Device states may change from another thread.",
+     R"(auto* devices = static_cast<CDeviceCtrl*>(CreateControl(L"CDeviceCtrl", 90, CRect(20, 20, 280, 160),
+                                                       nullptr, 1, 1));
+devices->SetImage(L"device\\dev_row.png", 2);      // offline, connected
+devices->AddDevice(L"K7 Keyboard", 0, 0, 1, true);  // type 1, offline until connected
+devices->SetDeviceState(1, CDeviceCtrl::STATE_CONNECTED);
+
+auto* battery = static_cast<BatteryCtrl*>(CreateControl(L"BatteryCtrl", 91, CRect(20, 170, 100, 194),
+                                                       nullptr, 1, 1));
+battery->SetImage(L"device\\bat_outline.png", 1);
+battery->SetBatteryIcon(L"device\\bat_fill.png", L"device\\bat_charging.png");
+battery->SetBatteryInfo(55, 0);                     // 55 %, not charging)",
+     "| 1 | the index of the device in the list | 0 | device list: the left button went down on a row |\n"},
     {"push", "Push buttons",
      "Skinned buttons with the four states normal, hover, pressed and disabled. Each renders its four states once "
      "into its render cache and copies the cell of the current state on every paint, so hovering costs one copy. "

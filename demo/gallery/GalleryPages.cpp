@@ -115,6 +115,7 @@ std::string CellText(const Skins::SkinLayout& layout)
 struct Links {
     std::wstring pages;
     std::wstring pictures;
+    const std::map<std::wstring, std::wstring>* trees;
     std::string To(const std::wstring& file) const { return PictureLink(pages, pictures, file); }
 };
 
@@ -146,6 +147,20 @@ void WriteSkinTable(std::string& md, const Links& links, const wchar_t* classNam
     md += "\n";
 }
 
+// The tree as the gallery window reports it, for the control built as in
+// the first picture above.
+void WriteAccessibleTree(std::string& md, const Links& links, const GalleryEntry& entry)
+{
+    auto found = links.trees->find(entry.className);
+    if (found == links.trees->end() || found->second.empty())
+        return;
+    std::string tree = U8(found->second);
+    while (!tree.empty() && tree.back() == '\n')
+        tree.pop_back();
+    md += "- Accessible tree (role \"name\" [state] value=..., the elements under the gallery window with the "
+          "control as in the first picture, \"" + U8(entry.states.front().label) + "\"):\n\n```text\n" + tree + "\n```\n\n";
+}
+
 void WriteClass(std::string& md, const Links& links, const GalleryEntry& entry,
                 const std::map<std::wstring, unsigned>& sources)
 {
@@ -159,11 +174,7 @@ void WriteClass(std::string& md, const Links& links, const GalleryEntry& entry,
     md += "- Factories: " + FactoryText(found == sources.end() ? 0u : found->second) + ".\n";
     md += "- States shown: " + states + ".\n";
     WriteSkinTable(md, links, entry.className);
-    // ---- ACCESSIBILITY TREE (reserved place) ----
-    // Once the library exposes accessibility objects, each class's tree goes
-    // here: role, name and state of the control and of its children, as the
-    // gallery window reports them for the same built control as the picture
-    // above. Nothing is written yet.
+    WriteAccessibleTree(md, links, entry);
 }
 
 void WriteFamily(std::string& md, const Links& links, const GalleryFamily& family,
@@ -342,9 +353,10 @@ std::string PictureLink(const std::wstring& pagesDir, const std::wstring& pictur
 }
 
 void WriteReferencePages(const std::wstring& pagesDir, const std::wstring& pictureDir,
-                         std::vector<std::wstring>& written, std::vector<std::wstring>& errors)
+                         const std::map<std::wstring, std::wstring>& trees, std::vector<std::wstring>& written,
+                         std::vector<std::wstring>& errors)
 {
-    const Links links{pagesDir, pictureDir};
+    const Links links{pagesDir, pictureDir, &trees};
     const std::wstring dir = FullPath(pagesDir);
     WriteFile(dir + L"\\controls.md", ControlsPage(links), written, errors);
     WriteFile(dir + L"\\skins.md", SkinsPage(links), written, errors);

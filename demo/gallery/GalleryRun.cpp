@@ -1,6 +1,8 @@
 #include "GalleryRun.h"
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include "AccessibleTreeText.h"
 #include "GalleryPages.h"
 #include "GalleryPicture.h"
 #include "GallerySite.h"
@@ -137,6 +139,28 @@ std::vector<Capture> CaptureStates(GallerySite& site, const GalleryEntry& entry,
     return states;
 }
 
+std::wstring AccessibleTreeOf(GallerySite& site, const GalleryEntry& entry)
+{
+    std::wstring error, tree;
+    if (site.Build(entry, error) && !entry.states.empty()) {
+        if (entry.states.front().drive)
+            entry.states.front().drive(site);
+        tree = demo::DumpAccessibleTree(site.Host().GetPaintWnd());
+    }
+    site.Reset();
+    // The window's own line goes: whether the window has the focus depends
+    // on the other windows of the desktop, not on the control.
+    std::wstring controls;
+    size_t start = tree.find(L'\n');
+    while (start != std::wstring::npos && start + 1 < tree.size()) {
+        const size_t end = tree.find(L'\n', start + 1);
+        std::wstring line = tree.substr(start + 1, end == std::wstring::npos ? std::wstring::npos : end - start - 1);
+        controls += (line.compare(0, 2, L"  ") == 0 ? line.substr(2) : line) + L"\n";
+        start = end;
+    }
+    return controls;
+}
+
 std::wstring EntryPictureName(const wchar_t* className) { return std::wstring(className) + L".png"; }
 
 std::wstring SkinPictureName(const wchar_t* skinFile)
@@ -182,6 +206,7 @@ GalleryResult RunGallery(const std::wstring& pictureDir, const std::wstring& pag
         return result;
     }
 
+    std::map<std::wstring, std::wstring> trees; // class name: its accessible tree
     GalleryWindow window;
     if (!window.Open()) {
         result.errors.push_back(L"the gallery window did not open");
@@ -196,6 +221,9 @@ GalleryResult RunGallery(const std::wstring& pictureDir, const std::wstring& pag
             if (captures.states.empty())
                 continue;
             all.push_back(std::move(captures));
+            trees[entry.className] = AccessibleTreeOf(site, entry);
+            if (trees[entry.className].empty())
+                result.errors.push_back(std::wstring(entry.className) + L" answered no accessible tree");
             std::unique_ptr<Gdiplus::Bitmap> picture =
                 ComposeStates(text, entry.className, CellsOf(all.back()), kPictureWidth);
             Save(picture.get(), Join(pictureDir, EntryPictureName(entry.className)), result);
@@ -209,7 +237,7 @@ GalleryResult RunGallery(const std::wstring& pictureDir, const std::wstring& pag
     }
     window.DestroyWindow();
     if (!pagesDir.empty())
-        WriteReferencePages(pagesDir, pictureDir, result.written, result.errors);
+        WriteReferencePages(pagesDir, pictureDir, trees, result.written, result.errors);
     return result;
 }
 

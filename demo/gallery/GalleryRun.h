@@ -28,6 +28,10 @@ struct Capture;
 // painted nothing and a state that looks like an earlier one.
 std::vector<Capture> CaptureStates(GallerySite& site, const GalleryEntry& entry, std::vector<std::wstring>& errors);
 
+// The accessible tree under the gallery window with the entry built and
+// driven into its first state: role, name, state and value of each element.
+std::wstring AccessibleTreeOf(GallerySite& site, const GalleryEntry& entry);
+
 // The class names the factories know (EnumControlClassNames) that have no
 // entry.
 std::vector<std::wstring> ClassesWithoutEntry();

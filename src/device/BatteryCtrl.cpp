@@ -131,4 +131,9 @@ void BatteryCtrl::DrawControl(HDC& dc, CRect)
     DrawThroughCache(dc, [this](HDC cache, int width, int height) { RenderGauge(cache, width, height); });
 }
 
+CString BatteryCtrl::GetAccessibleValue()
+{
+    return labelpaint::Compose(CString(), m_nLevel < 0 ? 0 : (m_nLevel > 100 ? 100 : m_nLevel), L"%");
+}
+
 } // namespace SarvUI

@@ -1,5 +1,7 @@
 #include "SarvUI/device/CDeviceCtrl.h"
 #include "../controls/range/LabelPaint.h"
+#include <oleacc.h>
+#include "SarvUI/model/AccessibleItem.h"
 #include "SarvUI/render/MRender.h"
 
 namespace SarvUI {
@@ -239,6 +241,49 @@ void CDeviceCtrl::RenderRows(HDC cache, int width, int)
 void CDeviceCtrl::DrawControl(HDC& dc, CRect)
 {
     DrawThroughCache(dc, [this](HDC cache, int width, int height) { RenderRows(cache, width, height); });
+}
+
+std::vector<int> CDeviceCtrl::ShownOrder()
+{
+    std::vector<int> order;
+    ScopedLock lock(m_csDevices);
+    if (m_nConnectCount == 0)
+        return order;
+    for (int state : {STATE_CONNECTED, STATE_OFFLINE})
+        for (size_t i = 0; i < m_vecDevices.size(); ++i)
+            if (m_vecDevices[i]->state == state)
+                order.push_back(static_cast<int>(i));
+    return order;
+}
+
+int CDeviceCtrl::GetAccessibleItemCount() { return static_cast<int>(ShownOrder().size()); }
+
+int CDeviceCtrl::GetAccessibleItem(int index, AccessibleItem& item)
+{
+    const std::vector<int> order = ShownOrder();
+    if (index < 0 || index >= static_cast<int>(order.size()))
+        return 0;
+    const int device = order[static_cast<size_t>(index)];
+    {
+        ScopedLock lock(m_csDevices);
+        if (device >= static_cast<int>(m_vecDevices.size()))
+            return 0;
+        const DeviceItem* shown = m_vecDevices[static_cast<size_t>(device)];
+        item.name = shown->name;
+        item.value = shown->state == STATE_CONNECTED ? L"connected" : L"offline";
+    }
+    item.role = ROLE_SYSTEM_LISTITEM;
+    const int top = m_rcControl.top + index * m_nRowPitch;
+    item.rect = CRect(m_rcControl.left, top, m_rcControl.right, top + kRowHeight);
+    item.state = STATE_SYSTEM_SELECTABLE;
+    if (device == m_nCurIndex)
+        item.state |= STATE_SYSTEM_SELECTED;
+    if (device == m_nHoverIndex)
+        item.state |= STATE_SYSTEM_HOTTRACKED;
+    if (!m_bEnabled)
+        item.state |= STATE_SYSTEM_UNAVAILABLE;
+    item.action = L"Select";
+    return 1;
 }
 
 } // namespace SarvUI

@@ -47,6 +47,20 @@ std::string HostPath(std::string path)
     return path;
 }
 
+// The first line that differs, as "now | committed".
+std::string FirstDifference(const std::string& now, const std::string& committed)
+{
+    std::istringstream a(now), b(committed);
+    std::string x, y;
+    while (true) {
+        const bool moreA = static_cast<bool>(std::getline(a, x)), moreB = static_cast<bool>(std::getline(b, y));
+        if (!moreA && !moreB)
+            return "none";
+        if (!moreA || !moreB || x != y)
+            return x + " | " + y;
+    }
+}
+
 MControl* MakeNothing(MObject*, UINT, CRect, const wchar_t*, int, int) { return nullptr; }
 
 class GalleryTest : public ::testing::Test {
@@ -270,9 +284,11 @@ TEST_F(GalleryRunTest, CommittedPagesAndPicturesAreCurrent)
     sarvtest::Pump();
     ASSERT_TRUE(result.errors.empty()) << Joined(result.errors);
     const std::string docs = HostPath(SARVUI_DOCS_DIR);
-    for (const char* page : {"controls.md", "skins.md"})
-        EXPECT_TRUE(ReadText(Narrow(root) + "\\" + page) == ReadText(docs + "/" + page))
-            << "docs/" << page << " is out of date: run scripts/gallery.sh";
+    for (const char* page : {"controls.md", "skins.md"}) {
+        const std::string now = ReadText(Narrow(root) + "\\" + page), committed = ReadText(docs + "/" + page);
+        EXPECT_TRUE(now == committed) << "docs/" << page << " is out of date: run scripts/gallery.sh; first "
+                                      << "difference: " << FirstDifference(now, committed);
+    }
     for (const std::wstring& path : result.written) {
         if (path.compare(0, pictures.size(), pictures) != 0)
             continue;

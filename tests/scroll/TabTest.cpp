@@ -268,6 +268,40 @@ TEST_F(TabTest, ColumnTabsShowOneCellPerLook)
     sarvtest::RemoveSkin(L"tab_test_column.png");
 }
 
+// Low column tabs: the icon at the left, centred down the tab, and the text
+// right of it, never over the icon or left of it.
+TEST_F(TabTest, ColumnTabsCanDrawTheirTextBesideTheIcon)
+{
+    const DWORD red = 0xFFC00000, green = 0xFF00C000, blue = 0xFF0000C0;
+    ASSERT_TRUE(sarvtest::WriteSkin(L"tab_test_beside.png", {red, green, blue}, 20, 20));
+    MTabCtrl* tabs = AddTabs(CRect(0, 0, 300, 250));
+    tabs->SetTabType(TAB_TYPE_VERTICAL);
+    tabs->SetTabCtrlWidth(120);
+    tabs->SetTabCtrlHeight(30);
+    tabs->SetColumnTextBeside(1);
+    tabs->SetFont(Manager::GetFontName(), 13, Gdiplus::FontStyleBold);
+    for (int i = 0; i < 2; ++i)
+        tabs->InsertItem(i, L"WWWW", L"tab_test_beside.png", nullptr, -1, 120);
+    tabs->SetSelectItem(1);
+    Repaint();
+    // Icons 12 pixels in from the left, (30 - 20) / 2 = 5 below each tab's top.
+    EXPECT_LE(RgbDistance(Pixel(22, 15), red), 3);
+    EXPECT_LE(RgbDistance(Pixel(22, 31 + 15), blue), 3);
+    EXPECT_LE(RgbDistance(Pixel(6, 15), kBackground), 3);
+    auto textPixels = [&](int left, int right, int top) {
+        int drawn = 0;
+        for (int y = top + 5; y < top + 25; ++y)
+            for (int x = left; x < right; ++x)
+                drawn += RgbDistance(Pixel(x, y), kBackground) > 40 ? 1 : 0;
+        return drawn;
+    };
+    for (int top : {0, 31}) {
+        EXPECT_GT(textPixels(40, 118, top), 20) << top;     // the text, beside the icon
+        EXPECT_EQ(textPixels(2, 12, top), 0) << top;        // nothing left of the icon
+    }
+    sarvtest::RemoveSkin(L"tab_test_beside.png");
+}
+
 TEST_F(TabTest, CellCountsBelowOneCountAsOne)
 {
     ASSERT_TRUE(sarvtest::WriteSkin(L"tab_test_cells.png", {0xFFC00000, 0xFF00C000, 0xFF0000C0}, 20, 20));

@@ -913,6 +913,13 @@ def slider_thumb_cell(state):
     return c
 
 
+def photo_frame_cell(state):
+    """Photo frame overlay 80 x 80, clear inside: normal, hover, pressed."""
+    c = Canvas(80, 80)
+    c.fill(rrect(1, 1, 79, 79, 8).stroke([2.0, 3.0, 4.0][state]), [LINE_HI, WHITE, ACCENT][state])
+    return c
+
+
 def progress_back():
     """Progress track 40 x 8 with 12-pixel round ends."""
     c = Canvas(40, 8)
@@ -1010,6 +1017,7 @@ def theme_files():
     add("img_dpi_card.png", lambda: hstrip([dpi_card_cell(False), dpi_card_cell(True)]).png_bytes())
     add("btn_icon.png", lambda: hstrip([icon_button_cell(s) for s in range(4)]).png_bytes())
     add("btn_help.png", lambda: help_glyph().png_bytes())
+    add("device/photo_frame.png", lambda: hstrip([photo_frame_cell(s) for s in range(3)]).png_bytes())
     return files
 
 

@@ -29,6 +29,8 @@ public:
     void SetChargingLevel(int level);
 
     int GetLevel() const { return m_nLevel; }
+    // The level as drawn, limited to 0 ... 100 ("55%").
+    CString GetAccessibleValue() override;
     int GetChargingState() const { return m_nCharging; }
     int GetChargingLevel() const { return m_nChargingLevel; }
     // Width of the fill drawn now, in pixels of the fill picture.

@@ -51,9 +51,17 @@ public:
     int GetHoverIndex() const { return m_nHoverIndex; }
     int GetCurIndex() const { return m_nCurIndex; }
     int GetRowPitch() const { return m_nRowPitch; }
+    // The shown rows, as drawn (connected first), as list items named by the
+    // device, with "connected" or "offline" as value; none while nothing
+    // is drawn (no device connected).
+    int GetAccessibleItemCount() override;
+    int GetAccessibleItem(int index, AccessibleItem& item) override;
 
 protected:
     void Recount();
+    // List indices of the shown devices, in drawn order; empty while no
+    // device is connected. Takes the lock.
+    std::vector<int> ShownOrder();
     void RenderRows(HDC cache, int width, int height);
     // The row of a shown device under a point of the window, or -1.
     int RowAt(CPoint point);

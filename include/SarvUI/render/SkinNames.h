@@ -115,6 +115,10 @@ inline constexpr const wchar_t* kScrollHorizontalStates[] = {L"unused", L"thumb"
                                                              L"thumb dragging"};
 inline constexpr const wchar_t* kFirstFrameStates[] = {L"drawn", L"frame 2", L"frame 3", L"frame 4"};
 inline constexpr const wchar_t* kSingleImageStates[] = {L"image"};
+inline constexpr const wchar_t* kFrameOverlayStates[] = {L"normal", L"hover", L"pressed"};
+inline constexpr const wchar_t* kSliderThumbStates[] = {L"normal", L"hover or dragging", L"unused", L"unused"};
+inline constexpr const wchar_t* kSliderTrackStates[] = {L"filled part", L"rest of the track"};
+inline constexpr const wchar_t* kDeviceRowStates[] = {L"offline", L"connected"};
 
 inline constexpr SkinLayout kSkinLayouts[] = {
     {kCheckBox, kCheckBoxCells, SKIN_CELLS_ACROSS, kTwoStateStates, 0, L"CCheckButton, DPIControl",
@@ -176,6 +180,15 @@ inline constexpr SkinLayout kStripOrders[] = {
     {L"tab_keys.png", 4, SKIN_CELLS_ACROSS, kTabColumnStates, 0, L"MTabCtrl",
      L"A tab's icon strip (InsertItem's cell count). A column of tabs draws cells 0, 1 and 2; a row of tabs "
      L"draws cell 0, and cell 1 for the hovered and the selected tab."},
+    {L"device\\photo_frame.png", 3, SKIN_CELLS_ACROSS, kFrameOverlayStates, 0, L"CPhotoFrame",
+     L"The frame overlay drawn over the picture, stretched to the control; clear where the picture shows."},
+    {L"device\\slider_track.png", 2, SKIN_CELLS_DOWN, kSliderTrackStates, 0, L"MSlider",
+     L"Two rows: the upper one is drawn left of the thumb, the lower one right of it, across the control."},
+    {L"device\\slider_thumb.png", 4, SKIN_CELLS_ACROSS, kSliderThumbStates, 0, L"MSlider",
+     L"The cell size becomes the thumb's size (SetThumbImage); cell 1 while the pointer is over the thumb or "
+     L"drags it, else cell 0, also while disabled."},
+    {L"device\\dev_row.png", 2, SKIN_CELLS_ACROSS, kDeviceRowStates, 12, L"CDeviceCtrl",
+     L"Each row of the list is the cell stretched as a nine-grid to the list's width and 38 pixels."},
 };
 
 } // namespace Skins

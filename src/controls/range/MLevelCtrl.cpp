@@ -122,4 +122,6 @@ void MLevelCtrl::DrawControl(HDC& dc, CRect)
     });
 }
 
+CString MLevelCtrl::GetAccessibleValue() { return labelpaint::Compose(CString(), m_nLevel, L""); }
+
 } // namespace SarvUI

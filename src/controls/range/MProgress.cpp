@@ -177,4 +177,12 @@ void MProgress::DrawControl(HDC& dc, CRect)
     DrawThroughCache(dc, [this](HDC cache, int width, int height) { RenderBar(cache, width, height); });
 }
 
+CString MProgress::GetAccessibleValue()
+{
+    if (m_nMaxProgress <= 0)
+        return CString(L"0%");
+    const int percent = static_cast<int>((100LL * m_nProgress + m_nMaxProgress / 2) / m_nMaxProgress);
+    return labelpaint::Compose(CString(), percent, L"%");
+}
+
 } // namespace SarvUI

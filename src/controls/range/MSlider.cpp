@@ -226,4 +226,6 @@ void MSlider::DrawControl(HDC& dc, CRect)
     DrawThroughCache(dc, [this](HDC cache, int width, int height) { RenderSlider(cache, width, height); });
 }
 
+CString MSlider::GetAccessibleValue() { return labelpaint::Compose(CString(), m_nValue, L""); }
+
 } // namespace SarvUI

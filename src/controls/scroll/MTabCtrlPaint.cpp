@@ -15,6 +15,10 @@ const int kRowCellTop = 10;      // cells sit this far below the band's top padd
 const int kColumnLooks = 4;      // one column of the cache per cell
 const float kColumnFontSize = 13.0f;
 const int kColumnTextHeight = 20;
+// Text beside the icon: the icon's margin from the tab's left edge and the
+// gap between icon and text.
+const int kBesideIconMargin = 12;
+const int kBesideTextGap = 8;
 const Gdiplus::ARGB kColumnText = 0xFFFFFFFF;
 const Gdiplus::ARGB kColumnTextHighlight = 0xFFFF0000;
 
@@ -130,6 +134,11 @@ void MTabCtrl::DrawControlVertical(HDC& dc)
         format.SetAlignment(Gdiplus::StringAlignmentCenter);
         format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
         format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsMeasureTrailingSpaces);
+        Gdiplus::StringFormat beside;
+        beside.SetAlignment(Gdiplus::StringAlignmentNear);
+        beside.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+        beside.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
+        beside.SetTrimming(Gdiplus::StringTrimmingEllipsisCharacter);
         Gdiplus::SolidBrush normal{Gdiplus::Color(kColumnText)};
         Gdiplus::SolidBrush highlight{Gdiplus::Color(kColumnTextHighlight)};
         for (int c = 0; c < kColumnLooks; ++c) {
@@ -138,6 +147,20 @@ void MTabCtrl::DrawControlVertical(HDC& dc)
                     continue;
                 const int top = item->rect.top - m_rcControl.top;
                 const int tabHeight = item->rect.Height();
+                if (m_bTextBeside) {
+                    const int iconLeft = c * column + m_nLeftPadding + kBesideIconMargin;
+                    if (c < item->cellCount)
+                        DrawCell(graphics, *item, c, iconLeft, top + (tabHeight - item->imageHeight) / 2);
+                    if (item->text.IsEmpty() || !hasFont)
+                        continue;
+                    const float textLeft = static_cast<float>(iconLeft + item->cellWidth + kBesideTextGap);
+                    const Gdiplus::RectF box(textLeft, static_cast<float>(top),
+                                             static_cast<float>((c + 1) * column) - textLeft,
+                                             static_cast<float>(tabHeight));
+                    graphics.DrawString(item->text.GetString(), item->text.GetLength(), &font, box, &beside,
+                                        c == 0 ? &normal : &highlight);
+                    continue;
+                }
                 if (c < item->cellCount)
                     DrawCell(graphics, *item, c, c * column + m_nLeftPadding + (column - item->cellWidth) / 2,
                              top + (tabHeight - item->imageHeight - 25) / 2);

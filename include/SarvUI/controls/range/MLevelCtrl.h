@@ -29,6 +29,8 @@ public:
     // Block index (0 = the minimum level) relative to the control's corner.
     CRect GetBlockRect(int index) const;
     CString GetLabelText() const;
+    // The level, as text.
+    CString GetAccessibleValue() override;
 
 protected:
     int BlockWidth() const;

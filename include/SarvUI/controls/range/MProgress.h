@@ -38,6 +38,8 @@ public:
     bool SetBackGroundImage(UINT id);
     bool SetForeGroundImage(UINT id);
 
+    // The progress as a percentage of the maximum ("45%").
+    CString GetAccessibleValue() override;
     // The label as drawn when show text is on.
     CString GetLabelText() const;
     // Filled width of a bar width pixels wide, 0 ... width.

@@ -44,6 +44,8 @@ public:
     CRect GetThumbRect() const { return m_rcThumb; }
     int GetThumbState() const { return m_nThumbState; }
     CString GetLabelText() const;
+    // The value, as text.
+    CString GetAccessibleValue() override;
 
 protected:
     // Thumb offset from the control's left edge for a value, 0 ... track.

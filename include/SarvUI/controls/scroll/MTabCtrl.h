@@ -83,6 +83,10 @@ public:
     void SetItemHeight(int preferred, int minimum, int relayout);
     void SetTabCtrlWidth(int width) { m_nVerticalTabWidth = width; }
     void SetTabCtrlHeight(int height) { m_nTabHeight = height; }
+    // A column of tabs draws each icon above its text (0, the default) or
+    // at the left with the text beside it (1), for lower tabs.
+    void SetColumnTextBeside(int beside) { m_bTextBeside = beside ? 1 : 0; m_bUpdate = 0; }
+    int IsColumnTextBeside() const { return m_bTextBeside; }
     int GetCtrlWidth() const { return m_nVerticalTabWidth; }
     int GetCtrlHeight() const { return m_nTabHeight; }
     // Width of every tab in a row, as fitted.
@@ -145,6 +149,7 @@ protected:
     int m_nPreferredHeight;
     int m_nMinimumHeight;
     int m_nVerticalTabWidth;
+    int m_bTextBeside = 0;
     int m_nTooltipItem;
     int m_nHover;
     int m_nSelected;
