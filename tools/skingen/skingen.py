@@ -535,7 +535,7 @@ def spin_cell(up, state):
     return c
 
 
-def edit_cell(state):
+def edit_frame_cell(state):
     """Text field frame 24 x 24 for nine-grid drawing with 4-pixel corners:
     normal, hover, focused, disabled."""
     c = Canvas(24, 24)
@@ -993,7 +993,7 @@ def theme_files():
     add("btn_default.png", lambda: hstrip([push_cell("default", s) for s in range(4)]).png_bytes())
     add("btn_accent.png", lambda: hstrip([push_cell("accent", s) for s in range(4)]).png_bytes())
     add("btn_sys_min.png", lambda: hstrip([caption_glyph_cell("min", s) for s in range(4)]).png_bytes())
-    add("edit_frame.png", lambda: hstrip([edit_cell(s) for s in range(4)]).png_bytes())
+    add("edit_frame.png", lambda: hstrip([edit_frame_cell(s) for s in range(4)]).png_bytes())
     add("btn_keycap.png", lambda: hstrip([keycap_cell(s) for s in range(3)]).png_bytes())
     add("img_logo.png", lambda: emblem(32).png_bytes())
     for name in ("keys", "lighting", "performance", "macro", "mouse", "settings"):
