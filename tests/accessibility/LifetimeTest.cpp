@@ -1,5 +1,6 @@
 // Objects held by a client outlive what they describe: they answer the
 // disconnected error, crash nothing and leak nothing.
+#include <cstdlib>
 #include <functional>
 #include "AccessFixture.h"
 
@@ -251,6 +252,17 @@ int PlatformCycle()
     return 1;
 }
 
+// Wine from version 9 on pools small heap blocks in groups and keeps freed
+// groups for reuse, so busy heap bytes creep up with nothing leaked; there
+// only GDI objects and windows tell. Windows and older Wine count exactly.
+bool HeapBytesAreExact()
+{
+    using WineVersion = const char*(CDECL*)();
+    HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    auto version = ntdll ? reinterpret_cast<WineVersion>(::GetProcAddress(ntdll, "wine_get_version")) : nullptr;
+    return !version || std::atoi(version()) < 9;
+}
+
 TEST(AccessibilityResources, NoGrowthOverOpenCloseCyclesWithAClientAttached)
 {
     const int cycles = 40;
@@ -281,7 +293,8 @@ TEST(AccessibilityResources, NoGrowthOverOpenCloseCyclesWithAClientAttached)
     std::printf("over %d cycles: GDI objects %ld -> %ld, windows %ld -> %ld, heap growth %lld bytes "
                 "(platform window: %lld bytes)\n",
                 cycles, start.gdi, end.gdi, start.windows, end.windows, growth, platformGrowth);
-    EXPECT_LE(growth, platformGrowth + 4096);
+    if (HeapBytesAreExact())
+        EXPECT_LE(growth, platformGrowth + 4096);
 }
 
 } // namespace
