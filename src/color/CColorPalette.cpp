@@ -22,6 +22,8 @@ const unsigned kAlignRight = 2;
 const COLORREF kHexBack = 0x00DADADA;
 const int kHexFontSize = 12;
 const int kHexLength = 6;
+const int kHexInset = 4;
+const int kHexLineHeight = 18; // a single line at font size 12
 const int kChannelMax = 255;
 
 const UINT kCodePressed = 1;
@@ -197,8 +199,14 @@ void CColorPalette::PlaceChildren()
         if (k < CHANNEL_COUNT && m_pSpins[k])
             m_pSpins[k]->SetControlRect(CRect(l + kEntryLeft, top, l + kSideRight, top + kRowHeight));
     }
-    if (m_pHex)
-        m_pHex->SetControlRect(CRect(l + kEntryLeft, t + kHexTop, l + kSideRight, t + kHexTop + kRowHeight));
+    if (m_pHex) {
+        const CRect hex(l + kEntryLeft, t + kHexTop, l + kSideRight, t + kHexTop + kRowHeight);
+        m_pHex->SetControlRect(hex);
+        // Narrower margins than an edit field's own, so that six wide
+        // digits fit the 60-pixel field.
+        const int top = hex.top + (hex.Height() - kHexLineHeight) / 2;
+        m_pHex->SetTextRect(CRect(hex.left + kHexInset, top, hex.right - kHexInset, top + kHexLineHeight));
+    }
 }
 
 void CColorPalette::SetControlRect(CRect rect)

@@ -114,6 +114,7 @@ TEST_F(ColorPaletteTest, SetUpShowsTheFieldsColourEverywhere)
     EXPECT_EQ(hex->GetLimitText(), 6);
     EXPECT_EQ(hex->GetEditBKColor(), 0x00DADADAu);
     EXPECT_EQ(hex->GetFontWidth(), 12);
+    EXPECT_EQ(hex->GetTextRect(), CRect(284, 169, 336, 187));
     // Found by id through the panel, as the host finds children.
     EXPECT_EQ(panel->GetControl(657), hex);
     EXPECT_EQ(panel->GetControl(652), panel->GetLabel(2));
@@ -123,6 +124,7 @@ TEST_F(ColorPaletteTest, SetUpShowsTheFieldsColourEverywhere)
     EXPECT_EQ(field->GetRect(), CRect(40, 57, 273, 246));
     EXPECT_EQ(field->GetPalletHeight(), 187);
     EXPECT_EQ(hex->GetRect(), CRect(300, 176, 360, 200));
+    EXPECT_EQ(hex->GetTextRect(), CRect(304, 179, 356, 197));
     EXPECT_EQ(panel->GetPreset(7)->GetRect(), CRect(215, 35, 235, 55));
 }
 
