@@ -15,6 +15,8 @@ const COLORREF kPresetColors[CColorPalette::PRESET_COUNT] = {
     0x00001B55, 0x0023A2F9, 0x0031FEFE, 0x0029FF4C, 0x00FEFF50, 0x00FC1517, 0x007F007C, 0x00FC00F7,
 };
 const wchar_t* const kLabelTexts[CColorPalette::LABEL_COUNT] = {L"R", L"G", L"B", L"#"};
+// Names for accessibility clients: the labels are not focusable.
+const wchar_t* const kChannelNames[CColorPalette::CHANNEL_COUNT] = {L"Red", L"Green", L"Blue"};
 const wchar_t kPresetGroup[] = L"clr_palette_group";
 const wchar_t kPreviewGroup[] = L"clr_sel_group";
 const DWORD kLabelColor = 0xFE050505;
@@ -137,14 +139,20 @@ void CColorPalette::CreateChildren()
         m_pPresets[k] = preset;
         preset->SetGroupName(kPresetGroup);
         preset->SetColor(kPresetColors[k]);
+        wchar_t name[16];
+        std::swprintf(name, 16, L"Preset %d", k + 1);
+        preset->SetAccessibleName(name);
     }
     m_pField = dynamic_cast<MPalette*>(CreateControl(L"MPalette", ID_FIELD, CRect(), L"", 1, 1));
-    if (m_pField)
+    if (m_pField) {
         m_pField->SetThumbImage(Skins::kPaletteThumb);
+        m_pField->SetAccessibleName(L"Hue and lightness");
+    }
     m_pPreview = dynamic_cast<CColorButton*>(CreateControl(L"CColorButton", ID_PREVIEW, CRect(), L"", 1, 1));
     if (m_pPreview) {
         m_pPreview->SetGroupName(kPreviewGroup);
         m_pPreview->SetControlCheck(1);
+        m_pPreview->SetAccessibleName(L"Preview");
     }
     for (int k = 0; k < LABEL_COUNT; ++k) {
         auto* label = dynamic_cast<MText*>(CreateArea(L"MText", ID_FIRST_LABEL + k, CRect(), kLabelTexts[k], 1, 1));
@@ -161,6 +169,7 @@ void CColorPalette::CreateChildren()
         m_pSpins[k] = spin;
         spin->SetRange(0, kChannelMax);
         spin->SetCurValue(kChannelMax);
+        spin->SetAccessibleName(kChannelNames[k]);
     }
     m_pHex = dynamic_cast<MEdit*>(CreateControl(L"MEdit", ID_HEX, CRect(), L"", 1, 1));
     if (m_pHex) {
@@ -170,6 +179,7 @@ void CColorPalette::CreateChildren()
         // background while the user types.
         m_pHex->SetTextColor(Gdiplus::Color(kLabelColor));
         m_pHex->SetLimitText(kHexLength);
+        m_pHex->SetAccessibleName(L"Hexadecimal colour");
     }
     if (!m_bEnabled)
         SetControlEnabled(0);

@@ -383,6 +383,21 @@ TEST_F(ColorPaletteTest, AccessibilityClientsReadAGroupWithTheHexColour)
     EXPECT_EQ(value(), L"33FFFE");
     ClickAt(panel->GetPreset(4)->GetRect());
     EXPECT_EQ(value(), L"50FFFE");
+    // The entries are named after their labels.
+    auto name = [&](MControl* part) {
+        VARIANT child;
+        child.vt = VT_I4;
+        child.lVal = part->GetAccessibleChildId();
+        BSTR text = nullptr;
+        std::wstring out;
+        if (SUCCEEDED(root->get_accName(child, &text)) && text)
+            out = text;
+        ::SysFreeString(text);
+        return out;
+    };
+    EXPECT_EQ(name(panel->GetChannelSpin(1)), L"Green");
+    EXPECT_EQ(name(panel->GetHexEdit()), L"Hexadecimal colour");
+    EXPECT_EQ(name(panel->GetPreset(7)), L"Preset 8");
     root->Release();
 }
 
