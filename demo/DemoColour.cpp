@@ -1,5 +1,4 @@
 #include "DemoColour.h"
-#include <cstdio>
 #include "DemoIds.h"
 #include "DemoPages.h"
 
@@ -9,11 +8,9 @@ namespace {
 
 // Children of the colour panel.
 enum : UINT {
-    kIdField = 1,
+    kIdPalette = 1,
     kIdSwatches,
     kIdWheel,
-    kIdPreview,
-    kIdHex,
     kIdWheelHelp,
     kIdZoneFirst = 20, // three zone buttons
     kIdLabel = 90,
@@ -24,9 +21,9 @@ void Section(ControlSink& sink, int x, int y, const wchar_t* text)
     AddText(sink, kIdLabel, CRect(x, y, x + kColumnWidth, y + 18), text, TextRole::Section);
 }
 
-// The backlight colour picked three ways: the HSL field, the swatch column
-// and the wheel. Each reports with code 27; the panel keeps the others, the
-// preview and the hex text in step.
+// The backlight colour picked three ways: the colour palette (HSL field,
+// presets, preview, RGB and hex entry), the swatch column and the wheel.
+// Each reports with code 27; the panel shows the colour in the palette.
 class ColourPanel : public MPanel {
 public:
     ColourPanel(MObject* parent, UINT id, CRect rect, int visible) : MPanel(parent, id, rect, visible) {}
@@ -34,26 +31,21 @@ public:
     void InitControl(PaintManager* manager) override
     {
         MPanel::InitControl(manager);
-        if (m_field || !manager)
+        if (m_palette || !manager)
             return;
         ControlSink sink(this);
         const int left = m_rcControl.left;
         const int top = m_rcControl.top;
         Section(sink, left, top, L"BACKLIGHT COLOUR");
-        m_field = static_cast<MPalette*>(sink.Create(L"MPalette", kIdField, CRect(left, top + 26, left + 233, top + 186)));
-        if (m_field) {
-            m_field->SetThumbImage(Skins::kPaletteThumb);
-            m_field->SetSelectColor(RGB(228, 38, 58));
+        m_palette = static_cast<CColorPalette*>(
+            sink.Create(L"CColorPalette", kIdPalette, CRect(left, top + 21, left + 320, top + 236)));
+        if (m_palette) {
+            m_palette->SetTextColor(Gdiplus::Color(kTextColor));
+            m_palette->SetImage(L"edit_frame.png", 4);
+            if (MEdit* hex = m_palette->GetHexEdit())
+                hex->SetEditBKColor(RGB(21, 28, 40)); // the frame's own fill while typing
+            m_palette->SetSelectColor(RGB(228, 38, 58));
         }
-        m_swatches = static_cast<CColorSelect*>(
-            sink.Create(L"CColorSelect", kIdSwatches, CRect(left + 250, top + 21, left + 280, top + 201)));
-        m_preview = static_cast<CColorButton*>(
-            sink.Create(L"CColorButton", kIdPreview, CRect(left, top + 200, left + 96, top + 236)));
-        if (m_preview) {
-            m_preview->SetVisibleBorder(true);
-            m_preview->SetEnabled(0);
-        }
-        m_hex = AddText(sink, kIdHex, CRect(left + 108, top + 200, left + 240, top + 236), L"", TextRole::Body);
         Section(sink, left, top + 256, L"ZONE");
         const wchar_t* zones[] = {L"Keys", L"Logo", L"Side strip"};
         for (int i = 0; i < 3; ++i) {
@@ -83,43 +75,19 @@ public:
                         L"Press or drag on the wheel to pick its colour"));
         if (help)
             help->SetImage(L"btn_help.png", 1);
-        if (m_field)
-            Show(m_field->GetSelectColor());
+        sink.Create(L"CColorSelect", kIdSwatches, CRect(right + 200, top + 21, right + 230, top + 201));
     }
 
     long OnMessage(UINT id, UINT code, WPARAM wParam, LPARAM lParam) override
     {
-        if (code == 27) {
-            if (id == kIdField && m_field)
-                Show(m_field->GetSelectColor());
-            else if (id == kIdSwatches && m_field) {
-                m_field->SetSelectColor(static_cast<unsigned long>(lParam));
-                Show(static_cast<COLORREF>(lParam));
-            } else if (id == kIdWheel && m_field) {
-                m_field->SetSelectColor(static_cast<unsigned long>(lParam));
-                Show(static_cast<COLORREF>(lParam));
-            }
-        }
+        if (code == 27 && m_palette && (id == kIdSwatches || id == kIdWheel))
+            m_palette->SetSelectColor(static_cast<unsigned long>(lParam));
         return MPanel::OnMessage(id, code, wParam, lParam);
     }
 
 private:
-    void Show(COLORREF colour)
-    {
-        if (m_preview)
-            m_preview->SetColor(colour);
-        if (m_hex) {
-            wchar_t text[32];
-            std::swprintf(text, 32, L"#%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
-            m_hex->SetTitle(text);
-        }
-    }
-
-    MPalette* m_field = nullptr;
-    CColorSelect* m_swatches = nullptr;
+    CColorPalette* m_palette = nullptr;
     CirclePalette* m_wheel = nullptr;
-    CColorButton* m_preview = nullptr;
-    MText* m_hex = nullptr;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The Colour page (the HSL field, the swatch column and the colour wheel
-// picking the backlight colour, shown in a preview) and the DPI page (the
-// mouse's stage cards).
+// The Colour page (the colour palette with its HSL field, presets, preview
+// and RGB and hex entry, the swatch column and the colour wheel picking the
+// backlight colour) and the DPI page (the mouse's stage cards).
 #include "DemoStyle.h"
 
 namespace demo {

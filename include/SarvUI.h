@@ -51,6 +51,7 @@
 #include "SarvUI/device/BatteryCtrl.h"
 #include "SarvUI/device/CDeviceCtrl.h"
 #include "SarvUI/color/MPalette.h"
+#include "SarvUI/color/CColorPalette.h"
 #include "SarvUI/color/CColorSelect.h"
 #include "SarvUI/color/CirclePalette.h"
 #include "SarvUI/device/DPIControl.h"

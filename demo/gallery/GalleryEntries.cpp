@@ -478,6 +478,26 @@ MControl* SetupLevel(GallerySite& site)
 void LevelEmpty(GallerySite& site) { Subject<MLevelCtrl>(site)->SetLevelValue(0); }
 void LevelFull(GallerySite& site) { Subject<MLevelCtrl>(site)->SetLevelValue(9); }
 void LevelClicked(GallerySite& site)
+// --- colour picker panel -----------------------------------------------------
+
+MControl* SetupColorPalette(GallerySite& site)
+{
+    auto* picker = static_cast<CColorPalette*>(site.Create(L"CColorPalette", At(site, 320, 215)));
+    if (!picker)
+        return nullptr;
+    picker->SetTextColor(Gdiplus::Color(kText));
+    picker->SetImage(L"edit_frame.png", 4);
+    if (MEdit* hex = picker->GetHexEdit())
+        hex->SetEditBKColor(RGB(21, 28, 40));
+    picker->SetSelectColor(RGB(228, 38, 58));
+    if (CColorButton* preset = picker->GetPreset(3))
+        site.SetTarget(preset->GetRect().CenterPoint());
+    if (MPalette* field = picker->GetColorField())
+        site.SetAlternate(CPoint(field->GetFieldRect().left + 60, field->GetFieldRect().top + 50));
+    return picker;
+}
+
+void ColorPresetPicked(GallerySite& site)
 {
     site.Click(site.Target());
     site.MoveAway();
@@ -527,6 +547,12 @@ MControl* SetupDeviceList(GallerySite& site)
 void DevicesAllConnected(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(3, CDeviceCtrl::STATE_CONNECTED); }
 void DevicesOneConnected(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(1, CDeviceCtrl::STATE_OFFLINE); }
 void DevicesOneHidden(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(3, CDeviceCtrl::STATE_HIDDEN); }
+
+void ColorFieldPressed(GallerySite& site)
+{
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
 
 // --- the rows ---------------------------------------------------------------
 
@@ -605,6 +631,10 @@ const std::vector<GalleryEntry> kEntries = {
      {{L"normal", DriveNormal}, {L"thumb hover", DriveHover}, {L"dragging", ThumbDragging},
       {L"dragged right", ThumbDragged}},
      L"The horizontal bar a container owns (child 2); drawn from four rows of img_scroll_h.png."},
+    {L"CColorPalette", "colourpicker", SetupColorPalette,
+     {{L"set from code", DriveNormal}, {L"preset picked", ColorPresetPicked}, {L"field pressed", ColorFieldPressed},
+      kDisabled},
+     L"A colour picker: HSL field, presets, preview, RGB spin fields and hex entry, all showing one colour."},
 };
 
 } // namespace

@@ -177,6 +177,24 @@ panel->SetControlRect(panel->GetRect()); // lays the bars out; the vertical one 
 MScroll* bar = panel->GetScrollVertical();
 bar->SetScrollSize(0, 30);               // derived page, 30 per wheel row)",
      "| 8 | the new position | 0 | the thumb moved by a drag step or by a click on the track |\n"},
+    {"colourpicker", "Colour picker panel",
+     "`CColorPalette` is a complete colour picker in one container: an HSL colour field (`MPalette`, id 620) with "
+     "its saturation bar, eight preset swatches (631 to 638), a large preview swatch (622), spin fields for red, "
+     "green and blue (654 to 656) and a six-digit hexadecimal field (657). Whatever the user changes, the others "
+     "follow and the panel reports the colour; `SetSelectColor` shows a colour in all of them without a report. "
+     "Its children exist once it has a host; `SetTextColor` styles the labels and entries, `SetImage` gives the "
+     "entries their frame skin.",
+     R"(auto* picker = static_cast<CColorPalette*>(CreateControl(L"CColorPalette", 70, CRect(184, 180, 504, 395),
+                                                         nullptr, 1, 1));   // visible
+picker->SetTextColor(Gdiplus::Color(0xFFE8ECF2));    // labels, spins and the hex field
+picker->SetImage(L"edit_frame.png", 4);              // frame of the spins and the hex field
+picker->SetSelectColor(RGB(228, 38, 58));            // shown everywhere, not reported
+
+// In OnMessage(id, code, wParam, lParam): code 27 from id 70 carries the colour in lParam.)",
+     "| 27 | 0 | the colour (COLORREF) | the user changed the colour through the field, a preset, the preview, a "
+     "spin field or six typed hexadecimal digits |\n"
+     "| any | as sent | as sent | the children's other notifications (spin code 28, edit codes 26, 29, 30, swatch "
+     "codes 1 and 2), passed on unchanged |\n"},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "SarvUI/Lock.h"
 #include "SarvUI/controls/display/CArea.h"
 #include "SarvUI/controls/display/MText.h"
+#include "SarvUI/color/CColorPalette.h"
 #include "SarvUI/color/CColorSelect.h"
 #include "SarvUI/color/CirclePalette.h"
 #include "SarvUI/color/MPalette.h"
@@ -115,6 +116,7 @@ const FactoryRow kHostRows[] = {
     {L"CDeviceCtrl", AOne<CDeviceCtrl>},
     {L"BatteryCtrl", AOne<BatteryCtrl>},
     {L"MPalette", A<MPalette>},
+    {L"CColorPalette", A<CColorPalette>},
     {L"CColorSelect", A<CColorSelect>},
     {L"CirclePalette", AOne<CirclePalette>},
     {L"DPIControl", A<DPIControl>},
@@ -155,6 +157,7 @@ const FactoryRow kContainerRows[] = {
     {L"MTabLayout", A<MTabLayout>},
     {L"CDeviceCtrl", AOne<CDeviceCtrl>},
     {L"MPalette", A<MPalette>},
+    {L"CColorPalette", A<CColorPalette>},
     {L"CColorSelect", A<CColorSelect>},
     {L"CirclePalette", AOne<CirclePalette>},
     {L"DPIControl", A<DPIControl>},

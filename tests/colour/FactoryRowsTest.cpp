@@ -20,6 +20,7 @@ const Row kRows[] = {
     {L"CTimerButton", L"OnduControl", Is<CTimerButton>},  {L"CHelpButton", L"OnduControl", Is<CHelpButton>},
     {L"MPalette", L"OnduControl", Is<MPalette>},          {L"CColorSelect", L"MPanel", Is<CColorSelect>},
     {L"CirclePalette", L"OnduControl", Is<CirclePalette>}, {L"DPIControl", L"DPIControl", Is<DPIControl>},
+    {L"CColorPalette", L"MPanel", Is<CColorPalette>},
 };
 
 TEST_F(FactoryRowsTest, BothTablesMakeEveryNewClass)

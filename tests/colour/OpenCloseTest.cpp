@@ -43,7 +43,7 @@ DWORD KernelHandles()
 void OpenUseAndClose()
 {
     NoticeDialog dlg;
-    HWND hwnd = dlg.Open(420, 320);
+    HWND hwnd = dlg.Open(420, 540);
     ASSERT_NE(hwnd, nullptr);
     auto* icon = dynamic_cast<CIconButton*>(dlg.CreateControl(L"CIconButton", 1, CRect(10, 10, 110, 50), L"Icon", 1, 1));
     auto* swatch = dynamic_cast<CColorButton*>(dlg.CreateControl(L"CColorButton", 2, CRect(120, 10, 150, 40), L"", 1, 1));
@@ -53,7 +53,9 @@ void OpenUseAndClose()
     auto* select = dynamic_cast<CColorSelect*>(dlg.CreateControl(L"CColorSelect", 6, CRect(250, 60, 280, 240), L"", 1, 1));
     auto* wheel = dynamic_cast<CirclePalette*>(dlg.CreateControl(L"CirclePalette", 7, CRect(290, 60, 410, 180), L"", 1, 1));
     auto* card = dynamic_cast<DPIControl*>(dlg.CreateControl(L"DPIControl", 8, CRect(290, 190, 410, 310), L"", 1, 1));
-    ASSERT_TRUE(icon && swatch && timer && help && palette && select && wheel && card);
+    auto* picker = dynamic_cast<CColorPalette*>(dlg.CreateControl(L"CColorPalette", 9, CRect(10, 320, 330, 535), L"", 1, 1));
+    ASSERT_TRUE(icon && swatch && timer && help && palette && select && wheel && card && picker);
+    picker->SetImage(L"edit_frame.png", 4);
     icon->SetIconImage(Skins::kCheckBox, 8);
     palette->SetThumbImage(Skins::kPaletteThumb);
     wheel->SetImage(Skins::kCheckBox, 1);
@@ -66,6 +68,8 @@ void OpenUseAndClose()
     Click(hwnd, 350, 120);
     Click(hwnd, 265, 70);
     Click(hwnd, 350, 250);
+    Click(hwnd, 60, 335);  // a preset of the picker
+    Click(hwnd, 100, 420); // its colour field
     Move(hwnd, 280, 20);
     ::UpdateWindow(hwnd);
     ::DestroyWindow(hwnd);
