@@ -478,26 +478,6 @@ MControl* SetupLevel(GallerySite& site)
 void LevelEmpty(GallerySite& site) { Subject<MLevelCtrl>(site)->SetLevelValue(0); }
 void LevelFull(GallerySite& site) { Subject<MLevelCtrl>(site)->SetLevelValue(9); }
 void LevelClicked(GallerySite& site)
-// --- colour picker panel -----------------------------------------------------
-
-MControl* SetupColorPalette(GallerySite& site)
-{
-    auto* picker = static_cast<CColorPalette*>(site.Create(L"CColorPalette", At(site, 320, 215)));
-    if (!picker)
-        return nullptr;
-    picker->SetTextColor(Gdiplus::Color(kText));
-    picker->SetImage(L"edit_frame.png", 4);
-    if (MEdit* hex = picker->GetHexEdit())
-        hex->SetEditBKColor(RGB(21, 28, 40));
-    picker->SetSelectColor(RGB(228, 38, 58));
-    if (CColorButton* preset = picker->GetPreset(3))
-        site.SetTarget(preset->GetRect().CenterPoint());
-    if (MPalette* field = picker->GetColorField())
-        site.SetAlternate(CPoint(field->GetFieldRect().left + 60, field->GetFieldRect().top + 50));
-    return picker;
-}
-
-void ColorPresetPicked(GallerySite& site)
 {
     site.Click(site.Target());
     site.MoveAway();
@@ -547,6 +527,31 @@ MControl* SetupDeviceList(GallerySite& site)
 void DevicesAllConnected(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(3, CDeviceCtrl::STATE_CONNECTED); }
 void DevicesOneConnected(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(1, CDeviceCtrl::STATE_OFFLINE); }
 void DevicesOneHidden(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(3, CDeviceCtrl::STATE_HIDDEN); }
+
+// --- colour picker panel -----------------------------------------------------
+
+MControl* SetupColorPalette(GallerySite& site)
+{
+    auto* picker = static_cast<CColorPalette*>(site.Create(L"CColorPalette", At(site, 320, 215)));
+    if (!picker)
+        return nullptr;
+    picker->SetTextColor(Gdiplus::Color(kText));
+    picker->SetImage(L"edit_frame.png", 4);
+    if (MEdit* hex = picker->GetHexEdit())
+        hex->SetEditBKColor(RGB(21, 28, 40));
+    picker->SetSelectColor(RGB(228, 38, 58));
+    if (CColorButton* preset = picker->GetPreset(3))
+        site.SetTarget(preset->GetRect().CenterPoint());
+    if (MPalette* field = picker->GetColorField())
+        site.SetAlternate(CPoint(field->GetFieldRect().left + 60, field->GetFieldRect().top + 50));
+    return picker;
+}
+
+void ColorPresetPicked(GallerySite& site)
+{
+    site.Click(site.Target());
+    site.MoveAway();
+}
 
 void ColorFieldPressed(GallerySite& site)
 {
