@@ -1,4 +1,5 @@
 #include "SarvUI/device/DPIControl.h"
+#include <oleacc.h>
 #include <cstdio>
 #include "SarvUI/controls/buttons/CCheckButton.h"
 #include "SarvUI/controls/buttons/CColorButton.h"
@@ -165,6 +166,18 @@ void DPIControl::DrawControl(HDC& dc, CRect)
                                 *format, valueColor);
         }
     });
+}
+
+CString DPIControl::GetAccessibleValue()
+{
+    CString value;
+    value.Format(L"%d DPI", m_nDPIValue);
+    return value;
+}
+
+DWORD DPIControl::GetAccessibleState()
+{
+    return MPanel::GetAccessibleState() | (m_nCheck ? STATE_SYSTEM_SELECTED : 0);
 }
 
 } // namespace SarvUI
