@@ -44,12 +44,16 @@ public:
         if (m_field) {
             m_field->SetThumbImage(Skins::kPaletteThumb);
             m_field->SetSelectColor(RGB(228, 38, 58));
+            m_field->SetAccessibleName(L"Backlight colour");
         }
         m_swatches = static_cast<CColorSelect*>(
             sink.Create(L"CColorSelect", kIdSwatches, CRect(left + 250, top + 21, left + 280, top + 201)));
         m_preview = static_cast<CColorButton*>(
             sink.Create(L"CColorButton", kIdPreview, CRect(left, top + 200, left + 96, top + 236)));
+        if (m_swatches)
+            m_swatches->SetAccessibleName(L"Preset colours");
         if (m_preview) {
+            m_preview->SetAccessibleName(L"Chosen colour");
             m_preview->SetVisibleBorder(true);
             m_preview->SetEnabled(0);
         }
@@ -76,6 +80,7 @@ public:
         m_wheel = static_cast<CirclePalette*>(sink.Create(L"CirclePalette", kIdWheel, CRect()));
         if (m_wheel) {
             m_wheel->SetImage(L"img_color_wheel.png", 1);
+            m_wheel->SetAccessibleName(L"Colour wheel");
             m_wheel->SetRect(CRect(right, top + 26, right + 140, top + 166));
         }
         auto* help = static_cast<CHelpButton*>(

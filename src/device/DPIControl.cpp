@@ -43,6 +43,8 @@ void DPIControl::InitControl(PaintManager* manager)
         if (m_pEnableBox) {
             m_pEnableBox->SetImage(Skins::kCheckBox, Skins::kCheckBoxCells);
             m_pEnableBox->SetCheck(1);
+            // Neither child has a caption; screen readers need to tell them apart.
+            m_pEnableBox->SetAccessibleName(L"Enabled");
         }
     }
     if (!m_pSwatch) {
@@ -51,6 +53,7 @@ void DPIControl::InitControl(PaintManager* manager)
         if (m_pSwatch) {
             m_pSwatch->SetColor(m_clrColor);
             m_pSwatch->SetCheck(1);
+            m_pSwatch->SetAccessibleName(L"Stage colour");
         }
     }
     SetControlRect(m_rcControl);

@@ -199,6 +199,8 @@ TEST_F(ColourDeviceTest, DpiCardIsANamedGroupWithItsValueAndActiveStage)
     ASSERT_TRUE(card);
     ASSERT_EQ(ChildCountOf(card.get()), 4); // its two scroll bars, the box, the swatch
     EXPECT_EQ(RoleOf(card.get(), 3), ROLE_SYSTEM_CHECKBUTTON);
+    EXPECT_EQ(NameOf(card.get(), 3), L"Enabled");
+    EXPECT_EQ(NameOf(card.get(), 4), L"Stage colour");
     EXPECT_TRUE(StateOf(card.get(), 3) & STATE_SYSTEM_CHECKED);
     const CRect box = cards[0]->GetEnableBox()->GetRect();
     ClickAt(box.CenterPoint());
