@@ -68,6 +68,7 @@ public:
         m_wheel = static_cast<CirclePalette*>(sink.Create(L"CirclePalette", kIdWheel, CRect()));
         if (m_wheel) {
             m_wheel->SetImage(L"img_color_wheel.png", 1);
+            m_wheel->SetAccessibleName(L"Colour wheel");
             m_wheel->SetRect(CRect(right, top + 26, right + 140, top + 166));
         }
         auto* help = static_cast<CHelpButton*>(

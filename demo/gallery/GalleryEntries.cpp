@@ -559,6 +559,198 @@ void ColorFieldPressed(GallerySite& site)
     site.MoveAway();
 }
 
+// --- icon, colour, timer and help buttons, colour pickers, DPI stages -------
+
+// Two icon buttons of one group; the first is the subject, the second shows
+// where the selection goes. A selected button keeps the hover cell and a
+// checked one the disabled cell, so those looks are shown beside the other.
+MControl* SetupIconButton(GallerySite& site)
+{
+    const CRect first = At(site, 92, 40);
+    auto* keys = static_cast<CIconButton*>(site.Create(L"CIconButton", first, L"Keys"));
+    auto* logo = static_cast<CIconButton*>(
+        site.Create(L"CIconButton", CRect(first.right + 8, first.top, first.right + 100, first.bottom), L"Logo"));
+    if (!keys || !logo)
+        return nullptr;
+    for (CIconButton* button : {keys, logo}) {
+        UseFont(button, 13, kText);
+        button->SetImage(L"btn_icon.png", 4);
+        button->SetGroupName(L"zone");
+    }
+    site.SetTarget(keys->GetRect().CenterPoint());
+    site.SetAlternate(logo->GetRect().CenterPoint());
+    site.SetRegion(CRect(first.left - 14, first.top - 14, first.right + 114, first.bottom + 14));
+    return keys;
+}
+
+// The first is selected by a click, then the second takes the selection.
+void IconSelectionMoved(GallerySite& site)
+{
+    site.Click(site.Target());
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
+void IconCheckedBesideSelected(GallerySite& site)
+{
+    Subject<CIconButton>(site)->SetCheck(1);
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
+// Two swatches of one group; checked shares the hover look, so the check is
+// shown moving to the second.
+MControl* SetupColorButton(GallerySite& site)
+{
+    const CRect first = At(site, 40, 28);
+    auto* red = static_cast<CColorButton*>(site.Create(L"CColorButton", first));
+    auto* blue = static_cast<CColorButton*>(
+        site.Create(L"CColorButton", CRect(first.right + 8, first.top, first.right + 48, first.bottom)));
+    if (!red || !blue)
+        return nullptr;
+    red->SetColor(RGB(228, 38, 58));
+    blue->SetColor(RGB(40, 140, 255));
+    red->SetGroupName(L"stage");
+    blue->SetGroupName(L"stage");
+    site.SetTarget(red->GetRect().CenterPoint());
+    site.SetAlternate(blue->GetRect().CenterPoint());
+    site.SetRegion(CRect(first.left - 14, first.top - 14, first.right + 62, first.bottom + 14));
+    return red;
+}
+
+void SwatchCheckMoved(GallerySite& site)
+{
+    site.Click(site.Target());
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
+MControl* SetupTimerButton(GallerySite& site)
+{
+    auto* button = static_cast<CTimerButton*>(site.Create(L"CTimerButton", At(site, 180, 32), L"Calibrate"));
+    if (button) {
+        UseFont(button, 14, 0xFFFFFFFF, Gdiplus::FontStyleBold);
+        button->SetImage(L"btn_accent.png", 4);
+        button->SetFrameSize(10);
+    }
+    return button;
+}
+
+void TimerRunning(GallerySite& site)
+{
+    site.MoveAway();
+    Subject<CTimerButton>(site)->SetRun(1);
+}
+
+MControl* SetupHelpButton(GallerySite& site)
+{
+    auto* help = static_cast<CHelpButton*>(
+        site.Create(L"CHelpButton", At(site, 18, 18), L"Keep the mouse still while the countdown runs"));
+    if (help)
+        help->SetImage(L"btn_help.png", 1);
+    return help;
+}
+
+MControl* SetupPalette(GallerySite& site)
+{
+    auto* field = static_cast<MPalette*>(site.Create(L"MPalette", At(site, 233, 160)));
+    if (!field)
+        return nullptr;
+    field->SetThumbImage(Skins::kPaletteThumb);
+    field->SetSelectColor(RGB(228, 38, 58));
+    const CRect area = field->GetFieldRect();
+    const CRect bar = field->GetBarRect();
+    site.SetTarget(CPoint(area.left + area.Width() / 2, area.top + area.Height() / 3));
+    site.SetAlternate(CPoint(bar.CenterPoint().x, bar.top + bar.Height() * 3 / 4));
+    return field;
+}
+
+void PalettePicked(GallerySite& site)
+{
+    site.Click(site.Target());
+    site.MoveAway();
+}
+
+void PaletteSaturation(GallerySite& site)
+{
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
+MControl* SetupColorSelect(GallerySite& site)
+{
+    auto* swatches = static_cast<CColorSelect*>(site.Create(L"CColorSelect", At(site, 30, 180)));
+    if (!swatches || !swatches->GetSwatch(1) || !swatches->GetSwatch(6))
+        return nullptr;
+    site.SetTarget(swatches->GetSwatch(1)->GetRect().CenterPoint());
+    site.SetAlternate(swatches->GetSwatch(0)->GetRect().CenterPoint());
+    return swatches;
+}
+
+void SelectFirstChecked(GallerySite& site)
+{
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
+MControl* SetupCirclePalette(GallerySite& site)
+{
+    auto* wheel = static_cast<CirclePalette*>(site.Create(L"CirclePalette", CRect()));
+    if (!wheel)
+        return nullptr;
+    wheel->SetImage(L"img_color_wheel.png", 1);
+    const CRect rect = At(site, 140, 140);
+    wheel->SetRect(rect);
+    const CPoint centre = rect.CenterPoint();
+    site.SetTarget(wheel->GetThumbRect().CenterPoint());
+    site.SetAlternate(CPoint(centre.x - 35, centre.y + 40));
+    site.SetRegion(CRect(rect.left - 14, rect.top - 14, rect.right + 14, rect.bottom + 14));
+    return wheel;
+}
+
+void WheelPicked(GallerySite& site)
+{
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
+// A drag starts on the thumb and carries it along.
+void WheelDragging(GallerySite& site)
+{
+    const CPoint centre = Subject<CirclePalette>(site)->GetRect().CenterPoint();
+    site.Press(site.Target());
+    site.MoveTo(CPoint(centre.x - 20, centre.y - 15), MK_LBUTTON);
+    site.MoveTo(CPoint(centre.x - 45, centre.y - 30), MK_LBUTTON);
+}
+
+MControl* SetupDpiCard(GallerySite& site)
+{
+    auto* card = static_cast<DPIControl*>(site.Create(L"DPIControl", At(site, 124, 100)));
+    if (!card)
+        return nullptr;
+    card->SetImage(L"img_dpi_card.png", 2);
+    card->SetFont(Manager::GetFontName(), 15, Gdiplus::FontStyleBold);
+    card->SetTextColor(Gdiplus::Color(kText));
+    card->SetTitle(L"Stage 2");
+    card->SetDPIValue(800);
+    card->SetColor(RGB(255, 160, 30));
+    if (CCheckButton* box = card->GetEnableBox())
+        site.SetAlternate(box->GetRect().CenterPoint());
+    return card;
+}
+
+void DpiActive(GallerySite& site)
+{
+    site.Click(site.Target());
+    site.MoveAway();
+}
+
+void DpiSwitchedOff(GallerySite& site)
+{
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
 // --- the rows ---------------------------------------------------------------
 
 const std::vector<GalleryEntry> kEntries = {
@@ -640,6 +832,32 @@ const std::vector<GalleryEntry> kEntries = {
      {{L"set from code", DriveNormal}, {L"preset picked", ColorPresetPicked}, {L"field pressed", ColorFieldPressed},
       kDisabled},
      L"A colour picker: HSL field, presets, preview, RGB spin fields and hex entry, all showing one colour."},
+    {L"CIconButton", "special-buttons", SetupIconButton,
+     {kNormal, kHover, kDisabled, {L"selection moved to the second", IconSelectionMoved},
+      {L"checked, second selected", IconCheckedBesideSelected}},
+     L"A nine-grid button whose caption grows under the pointer; a click selects it within its group."},
+    {L"CTimerButton", "special-buttons", SetupTimerButton,
+     {kNormal, kHover, kPressed, kDisabled, {L"counting down", TimerRunning}},
+     L"A push button that counts ten seconds down in its caption and clicks itself when they run out."},
+    {L"CHelpButton", "special-buttons", SetupHelpButton, {kNormal},
+     L"A small picture that shows its caption as a balloon tip while the pointer is over it."},
+    {L"CColorButton", "colour-pickers", SetupColorButton,
+     {kNormal, kHover, kDisabled, {L"check moved to the second", SwatchCheckMoved}},
+     L"A colour swatch that is checked by a press and clears the other swatches of its group."},
+    {L"CColorSelect", "colour-pickers", SetupColorSelect,
+     {{L"none checked", DriveNormal}, {L"hover green", DriveHover}, {L"red checked", SelectFirstChecked},
+      {L"disabled", DriveDisabled}},
+     L"A column of seven preset swatches that behave as one radio group and report the pressed colour."},
+    {L"MPalette", "colour-pickers", SetupPalette,
+     {{L"red set", DriveNormal}, {L"picked in the field", PalettePicked},
+      {L"saturation from the bar", PaletteSaturation}},
+     L"A hue-lightness field with a saturation bar beside it; a press or drag picks the colour."},
+    {L"CirclePalette", "colour-pickers", SetupCirclePalette,
+     {{L"normal", DriveNormal}, {L"picked", WheelPicked}, {L"dragging", WheelDragging}},
+     L"A colour wheel whose ring thumb follows a press or drag and picks the colour under it."},
+    {L"DPIControl", "dpi", SetupDpiCard,
+     {{L"inactive", DriveNormal}, {L"active", DpiActive}, {L"switched off", DpiSwitchedOff}},
+     L"One DPI stage as a card: title, value, an enable box and the stage colour; a click activates it."},
 };
 
 } // namespace

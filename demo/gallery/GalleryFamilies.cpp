@@ -195,6 +195,71 @@ picker->SetSelectColor(RGB(228, 38, 58));            // shown everywhere, not re
      "spin field or six typed hexadecimal digits |\n"
      "| any | as sent | as sent | the children's other notifications (spin code 28, edit codes 26, 29, 30, swatch "
      "codes 1 and 2), passed on unchanged |\n"},
+    {"special-buttons", "Icon, timer and help buttons",
+     "Buttons with one special behaviour each. `CIconButton` stretches a four-cell skin as a nine-grid with a "
+     "20-pixel border; its caption grows by two pixels under the pointer and while pressed, a click selects it and "
+     "clears the other icon buttons of its group (`SetGroupName`), `SetControlCheck` selects it without a click and "
+     "`SetCheck(1)` fixes it in skin cell 3. `CTimerButton` is a push button that, once started with `SetRun(1)`, "
+     "shows the seconds left in its caption (\"Calibrate(7s)\") and clicks itself when ten seconds have passed; a "
+     "click before that stops it. `CHelpButton` draws its one-cell skin stretched and shows its caption as a "
+     "balloon tip of the host while the pointer is over it; it sends nothing.",
+     R"(auto* zone = static_cast<CIconButton*>(CreateControl(L"CIconButton", 70, CRect(20, 20, 112, 60),
+                                                      L"Keys", 1, 1));
+zone->SetImage(L"btn_icon.png", 4);
+zone->SetGroupName(L"zone");
+zone->SetControlCheck(1);                           // selected, no notification
+
+auto* calibrate = static_cast<CTimerButton*>(CreateControl(L"CTimerButton", 71, CRect(20, 70, 200, 102),
+                                                           L"Calibrate", 1, 1));
+calibrate->SetImage(L"btn_accent.png", 4);
+calibrate->SetFrameSize(10);
+calibrate->SetRun(1);                               // Calibrate(10s) and down; code 2 after ten seconds
+
+auto* help = static_cast<CHelpButton*>(CreateControl(L"CHelpButton", 72, CRect(210, 77, 228, 95),
+                                                     L"Keep the mouse still while the countdown runs", 1, 1));
+help->SetImage(L"btn_help.png", 1);)",
+     "| 1 | 0 | 0 | icon and timer button: the left button went down on the enabled button |\n"
+     "| 2 | 0 | 0 | icon button: a click selected it; timer button: a click, or the countdown ran out |\n"},
+    {"colour-pickers", "Colour swatches, palettes and the wheel",
+     "Controls that pick a colour; colours are `COLORREF` values (0x00BBGGRR). `CColorButton` is a swatch filled "
+     "with its colour (`SetColor`), optionally framed (`SetVisibleBorder`); a press checks it and clears the other "
+     "swatches of its group. `CColorSelect` is a column of seven preset swatches (red, green, blue, yellow, "
+     "magenta, cyan, white) in one group. `MPalette` is a hue-lightness field with a saturation bar and its arrow "
+     "(`SetThumbImage`); `SetSelectColor` moves the marker without a notification. `CirclePalette` is a colour "
+     "wheel drawn from its skin; a press or drag within 65 pixels of its centre moves the ring thumb and picks the "
+     "colour of the wheel under it.",
+     R"(auto* field = static_cast<MPalette*>(CreateControl(L"MPalette", 80, CRect(20, 20, 253, 180), nullptr, 1, 1));
+field->SetThumbImage(Skins::kPaletteThumb);
+field->SetSelectColor(RGB(228, 38, 58));
+
+auto* presets = static_cast<CColorSelect*>(CreateControl(L"CColorSelect", 81, CRect(270, 15, 300, 195),
+                                                         nullptr, 1, 1));
+auto* wheel = static_cast<CirclePalette*>(CreateControl(L"CirclePalette", 82, CRect(), nullptr, 1, 1));
+wheel->SetImage(L"img_color_wheel.png", 1);         // needs the host: set the image, then the rectangle
+wheel->SetRect(CRect(320, 20, 460, 160));
+
+// In OnMessage(id, code, wParam, lParam): code 27 carries the picked colour.)",
+     "| 1 | 0 | 0 | swatch: a press checked it |\n"
+     "| 2 | 0 | 0 | swatch: the button came up on it after the press |\n"
+     "| 27 | the colour, or 0 while the bar is dragged | 0 | palette: a press or drag picked another colour |\n"
+     "| 27 | the swatch's position (0..6) | its colour | colour select: a swatch was pressed |\n"
+     "| 27 | 0 | the picked colour | wheel: the thumb moved |\n"},
+    {"dpi", "DPI stages",
+     "`DPIControl` is one DPI stage of a mouse as a card: the title, a framed box with the value "
+     "(`SetDPIValue`), a check box on its left edge that switches the stage on or off (`GetEnableBox`) and a swatch "
+     "on its right edge in the stage colour (`SetColor`). Cards of one group name act as a radio group: a click "
+     "makes a card the active stage, drawn in the second frame of its two-frame skin. Activating sends nothing; "
+     "the children's notifications reach the host twice, first under the card's id and then unchanged.",
+     R"(auto* stage = static_cast<DPIControl*>(CreateControl(L"DPIControl", 90, CRect(20, 20, 144, 120),
+                                                     nullptr, 1, 1));
+stage->SetImage(L"img_dpi_card.png", 2);           // inactive, active
+stage->SetTitle(L"Stage 2");
+stage->SetDPIValue(800);
+stage->SetColor(RGB(255, 160, 30));
+stage->SetCheck(1);                                 // the active stage)",
+     "| the child's code | 0 | 1 | under the card's id: the enable box (id 30) notified |\n"
+     "| the child's code | 0 | 2 | under the card's id: the swatch (id 31) notified |\n"
+     "| the child's code | the child's wParam | the child's lParam | then under the child's own id, unchanged |\n"},
 };
 
 } // namespace

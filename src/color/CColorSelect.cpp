@@ -1,4 +1,5 @@
 #include "SarvUI/color/CColorSelect.h"
+#include "model/AccessibleColour.h"
 #include "SarvUI/controls/buttons/CColorButton.h"
 
 namespace SarvUI {
@@ -6,6 +7,10 @@ namespace SarvUI {
 namespace {
 const COLORREF kSwatchColors[CColorSelect::SWATCH_COUNT] = {
     0x000000FF, 0x0000FF00, 0x00FF0000, 0x0000FFFF, 0x00FF00FF, 0x00FFFF00, 0x00FFFFFF,
+};
+// What a screen reader calls each swatch.
+const wchar_t* const kSwatchNames[CColorSelect::SWATCH_COUNT] = {
+    L"Red", L"Green", L"Blue", L"Yellow", L"Magenta", L"Cyan", L"White",
 };
 const int kWhite = 6;
 const int kTopInset = 5;
@@ -32,6 +37,7 @@ void CColorSelect::InitControl(PaintManager* manager)
             continue;
         m_pSwatches[k] = swatch;
         swatch->SetColor(kSwatchColors[k]);
+        swatch->SetAccessibleName(kSwatchNames[k]);
         swatch->SetGroupName(kGroup);
         if (k == kWhite)
             swatch->SetVisibleBorder(true);
@@ -113,5 +119,11 @@ int CColorSelect::OnControlMouseMove(UINT, CPoint) { return m_bEnabled ? 1 : 0; 
 int CColorSelect::OnControlLButtonDown(UINT, CPoint) { return m_bEnabled ? 1 : 0; }
 int CColorSelect::OnControlLButtonUp(UINT, CPoint) { return m_bEnabled ? 1 : 0; }
 int CColorSelect::OnControlScroll(int, UINT, CPoint) { return 1; }
+
+CString CColorSelect::GetAccessibleValue()
+{
+    const CColorButton* checked = GetSwatch(GetColorIndex());
+    return checked ? AccessibleColourText(checked->GetColor()) : CString();
+}
 
 } // namespace SarvUI

@@ -1,4 +1,5 @@
 #include "SarvUI/color/CirclePalette.h"
+#include "model/AccessibleColour.h"
 #include <cmath>
 #include <cstdlib>
 #include "SarvUI/host/PaintManager.h"
@@ -191,5 +192,7 @@ void CirclePalette::DrawControl(HDC& dc, CRect)
     }
     CopyCacheToControl(dc, width, height);
 }
+
+CString CirclePalette::GetAccessibleValue() { return AccessibleColourText(m_clrSelect); }
 
 } // namespace SarvUI

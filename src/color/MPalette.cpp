@@ -1,4 +1,5 @@
 #include "SarvUI/color/MPalette.h"
+#include "model/AccessibleColour.h"
 #include <algorithm>
 #include "SarvUI/render/MRender.h"
 #include "SarvUI/runtime/Manager.h"
@@ -474,6 +475,11 @@ void MPalette::DrawControl(HDC& dc, CRect)
         const int y = m_rcControl.top + m_nPalletHeight * m_nSaturation / 200 - m_nThumbHeight / 2;
         m_pThumbSprite->Draw(dc, x, y);
     }
+}
+
+CString MPalette::GetAccessibleValue()
+{
+    return IsSetUp() ? AccessibleColourText(GetSelectColor()) : CString();
 }
 
 } // namespace SarvUI

@@ -1,4 +1,5 @@
 #include "SarvUI/device/DPIControl.h"
+#include <oleacc.h>
 #include <cstdio>
 #include "SarvUI/controls/buttons/CCheckButton.h"
 #include "SarvUI/controls/buttons/CColorButton.h"
@@ -42,6 +43,8 @@ void DPIControl::InitControl(PaintManager* manager)
         if (m_pEnableBox) {
             m_pEnableBox->SetImage(Skins::kCheckBox, Skins::kCheckBoxCells);
             m_pEnableBox->SetCheck(1);
+            // Neither child has a caption; screen readers need to tell them apart.
+            m_pEnableBox->SetAccessibleName(L"Enabled");
         }
     }
     if (!m_pSwatch) {
@@ -50,6 +53,7 @@ void DPIControl::InitControl(PaintManager* manager)
         if (m_pSwatch) {
             m_pSwatch->SetColor(m_clrColor);
             m_pSwatch->SetCheck(1);
+            m_pSwatch->SetAccessibleName(L"Stage colour");
         }
     }
     SetControlRect(m_rcControl);
@@ -165,6 +169,18 @@ void DPIControl::DrawControl(HDC& dc, CRect)
                                 *format, valueColor);
         }
     });
+}
+
+CString DPIControl::GetAccessibleValue()
+{
+    CString value;
+    value.Format(L"%d DPI", m_nDPIValue);
+    return value;
+}
+
+DWORD DPIControl::GetAccessibleState()
+{
+    return MPanel::GetAccessibleState() | (m_nCheck ? STATE_SYSTEM_SELECTED : 0);
 }
 
 } // namespace SarvUI

@@ -24,6 +24,8 @@ public:
     int OnControlLButtonDown(UINT flags, CPoint point) override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
     int OnControlScroll(int kind, UINT down, CPoint point) override;
+    // The checked swatch's colour as "#RRGGBB"; empty when none is checked.
+    CString GetAccessibleValue() override;
 
     // 0..6 checks that swatch (and unchecks the rest of its group); -1
     // unchecks all seven; other values do nothing.

@@ -19,6 +19,8 @@ public:
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
+    // The picked colour as "#RRGGBB".
+    CString GetAccessibleValue() override;
     // The wheel picture through the host's image cache; 0 without a host or
     // when the image is not available. No repaint.
     int SetImage(unsigned id, CString type, int count) override;

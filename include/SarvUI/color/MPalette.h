@@ -24,6 +24,8 @@ public:
     int OnControlLButtonDown(UINT flags, CPoint point) override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
     int OnControlScroll(int kind, UINT down, CPoint point) override;
+    // The selected colour as "#RRGGBB"; empty before set-up.
+    CString GetAccessibleValue() override;
 
     // The colour of the current hue, saturation and lightness.
     unsigned long GetSelectColor();

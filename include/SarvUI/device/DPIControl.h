@@ -26,6 +26,10 @@ public:
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
+    // Named by its title; the value is the DPI ("800 DPI"); selected while
+    // it is the active stage.
+    CString GetAccessibleValue() override;
+    DWORD GetAccessibleState() override;
 
     // A different value is stored and shown.
     void SetDPIValue(int value);

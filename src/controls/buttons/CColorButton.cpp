@@ -1,4 +1,6 @@
 #include "SarvUI/controls/buttons/CColorButton.h"
+#include <oleacc.h>
+#include "model/AccessibleColour.h"
 #include "SarvUI/render/MRender.h"
 #include "GroupSiblings.h"
 #include "LookCells.h"
@@ -162,6 +164,13 @@ void CColorButton::DrawControl(HDC& dc, CRect)
             graphics.DrawRectangle(&pen, x + 1, 1, width - 2, height - 2);
         }
     });
+}
+
+CString CColorButton::GetAccessibleValue() { return AccessibleColourText(m_clrColor); }
+
+DWORD CColorButton::GetAccessibleState()
+{
+    return MControlFont::GetAccessibleState() | (m_nCheck ? STATE_SYSTEM_CHECKED : 0);
 }
 
 } // namespace SarvUI

@@ -1,4 +1,5 @@
 #include "SarvUI/controls/buttons/CIconButton.h"
+#include <oleacc.h>
 #include "SarvUI/render/MRender.h"
 #include "SarvUI/runtime/Manager.h"
 #include "GroupSiblings.h"
@@ -190,6 +191,11 @@ void CIconButton::DrawControl(HDC& dc, CRect)
                                 *format, color);
         }
     });
+}
+
+DWORD CIconButton::GetAccessibleState()
+{
+    return MControlFont::GetAccessibleState() | ((m_bSelected || m_nCheck) ? STATE_SYSTEM_CHECKED : 0);
 }
 
 } // namespace SarvUI

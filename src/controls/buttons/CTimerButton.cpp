@@ -203,4 +203,12 @@ void CTimerButton::DrawControl(HDC& dc, CRect)
     });
 }
 
+CString CTimerButton::GetAccessibleValue()
+{
+    CString value;
+    if (m_bRun)
+        value.Format(L"%d s", GetRemainingSeconds());
+    return value;
+}
+
 } // namespace SarvUI

@@ -19,6 +19,9 @@ public:
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
+    // The colour as "#RRGGBB"; checked while checked.
+    CString GetAccessibleValue() override;
+    DWORD GetAccessibleState() override;
 
     // A different colour is stored and repainted.
     void SetColor(COLORREF color);

@@ -22,6 +22,8 @@ public:
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
+    // Checked while selected in its group or fixed as checked.
+    DWORD GetAccessibleState() override;
 
     // Loads an icon strip of `count` cells from the skin folder; the button
     // owns it (it is kept, not drawn). 1 on success; 0 with no icon when the

@@ -24,6 +24,8 @@ public:
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
+    // The seconds left while the countdown runs ("7 s"), else empty.
+    CString GetAccessibleValue() override;
 
     // Starts (1) or stops (0) the countdown of an enabled button and answers
     // run; a disabled button answers its running flag unchanged. While it
