@@ -345,14 +345,13 @@ void ThumbDragged(GallerySite& site)
 
 const DWORD kFieldBack = 0xFF151C28;
 
-// Types into the focused field: the edit overlay when it is open, else the
-// window, which hands the characters to its focused control.
-void TypeText(GallerySite& site, HWND target, const wchar_t* text)
+// Types into the window, which hands the characters to its focused
+// control. (An MEdit types into a native edit that takes the window's
+// activation, which the gallery must leave to the programs beside it.)
+void TypeText(GallerySite& site, const wchar_t* text)
 {
-    if (!target)
-        target = site.Host().GetPaintWnd();
     for (const wchar_t* p = text; *p; ++p)
-        ::SendMessageW(target, WM_CHAR, *p, 1);
+        ::SendMessageW(site.Host().GetPaintWnd(), WM_CHAR, *p, 1);
 }
 
 // A press on the empty corner of the window ends the editing.
@@ -378,15 +377,6 @@ void EditText(GallerySite& site)
 {
     site.MoveAway();
     Subject<MEdit>(site)->SetTitle(L"Build order");
-}
-
-void EditTyped(GallerySite& site)
-{
-    auto* edit = Subject<MEdit>(site);
-    site.Click(site.Target());
-    TypeText(site, edit->GetEditWindow() ? edit->GetEditWindow()->GetSafeHwnd() : nullptr, L"Macro 7");
-    ClickAway(site);
-    site.MoveAway();
 }
 
 void EditPassword(GallerySite& site)
@@ -428,7 +418,7 @@ void RichText(GallerySite& site)
 void RichTyped(GallerySite& site)
 {
     site.Click(site.Target());
-    TypeText(site, nullptr, L"Typed: hello");
+    TypeText(site, L"Typed: hello");
     ClickAway(site);
     site.MoveAway();
 }
@@ -740,8 +730,8 @@ const std::vector<GalleryEntry> kEntries = {
       {L"dragged right", ThumbDragged}},
      L"The horizontal bar a container owns (child 2); drawn from four rows of img_scroll_h.png."},
     {L"MEdit", "edit", SetupEdit,
-     {{L"hint (empty)", DriveNormal}, kHover, {L"text", EditText}, {L"typed", EditTyped},
-      {L"password", EditPassword}, kDisabled},
+     {{L"hint (empty)", DriveNormal}, kHover, {L"text", EditText}, {L"password", EditPassword},
+      kDisabled},
      L"A one-line text field drawn from a four-state skin; a click opens a native edit over it for typing."},
     {L"MRichEdit", "edit", SetupRichEdit,
      {{L"hint (empty)", DriveNormal}, kHover, {L"text", RichText}, {L"typed", RichTyped},

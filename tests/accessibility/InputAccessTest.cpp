@@ -176,6 +176,7 @@ TEST_F(InputAccessTest, ListRowsAreItemsAndTheSelectionIsTheValue)
         list->SetCurSel(1);
         EXPECT_EQ(ValueOf(object.get()), row.rowText[1]);
         EXPECT_TRUE(StateOf(object.get(), 2) & STATE_SYSTEM_SELECTED);
+        EXPECT_FALSE(StateOf(object.get(), 2) & STATE_SYSTEM_FOCUSED); // the list has no focus
         EXPECT_FALSE(StateOf(object.get(), 3) & STATE_SYSTEM_SELECTED);
 
         ASSERT_EQ(object->accDoDefaultAction(Child(3)), S_OK);

@@ -6,6 +6,7 @@
 #include "SarvUI/controls/list/CRecordList.h"
 #include "SarvUI/controls/list/MComboBox.h"
 #include "SarvUI/controls/list/MListBox.h"
+#include "SarvUI/host/PaintManager.h"
 #include "SarvUI/model/AccessibleItem.h"
 
 namespace SarvUI {
@@ -23,8 +24,11 @@ int MRowList::GetAccessibleItem(int index, AccessibleItem& item)
     item.role = ROLE_SYSTEM_LISTITEM;
     item.name = GetAccessibleRowText(index);
     item.state = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
-    if (index == m_nSelIndex)
-        item.state |= STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED;
+    if (index == m_nSelIndex) {
+        item.state |= STATE_SYSTEM_SELECTED;
+        if (m_pManager && m_pManager->GetFocusControl() == this)
+            item.state |= STATE_SYSTEM_FOCUSED;
+    }
     if (index == m_nHoverIndex)
         item.state |= STATE_SYSTEM_HOTTRACKED;
     if (!m_bEnabled)
