@@ -751,6 +751,347 @@ void DpiSwitchedOff(GallerySite& site)
     site.MoveAway();
 }
 
+// --- text fields, spin boxes, lists, combo boxes and menus -------------------
+
+const DWORD kFieldBack = 0xFF151C28;
+
+// Types into the window, which hands the characters to its focused
+// control. (An MEdit types into a native edit that takes the window's
+// activation, which the gallery must leave to the programs beside it.)
+void TypeText(GallerySite& site, const wchar_t* text)
+{
+    for (const wchar_t* p = text; *p; ++p)
+        ::SendMessageW(site.Host().GetPaintWnd(), WM_CHAR, *p, 1);
+}
+
+// A press on the empty corner of the window ends the editing.
+void ClickAway(GallerySite& site)
+{
+    const CPoint away(GalleryWindow::kWidth - 3, GalleryWindow::kHeight - 3);
+    site.Click(away);
+}
+
+MControl* SetupEdit(GallerySite& site)
+{
+    auto* edit = static_cast<MEdit*>(site.Create(L"MEdit", At(site, 240, 32), L"Name this profile"));
+    if (edit) {
+        UseFont(edit, 14, kText);
+        edit->SetImage(L"img_edit.png", 4);
+        edit->SetEditBKColor(RGB(21, 28, 40));
+        edit->SetLimitText(32);
+    }
+    return edit;
+}
+
+void EditText(GallerySite& site)
+{
+    site.MoveAway();
+    Subject<MEdit>(site)->SetTitle(L"Build order");
+}
+
+void EditPassword(GallerySite& site)
+{
+    site.MoveAway();
+    Subject<MEdit>(site)->EnablePassWord(1);
+    Subject<MEdit>(site)->SetTitle(L"hunter22");
+}
+
+template <class Field> Field* StyleField(Field* field, int size)
+{
+    if (!field)
+        return nullptr;
+    field->SetFont(Manager::GetFontName(), size, Gdiplus::FontStyleRegular);
+    field->SetFont();
+    field->SetTextColor(Gdiplus::Color(kText));
+    field->SetImage(L"edit_frame.png", 4);
+    return field;
+}
+
+MControl* SetupRichEdit(GallerySite& site)
+{
+    auto* notes = StyleField(static_cast<MRichEdit*>(site.Create(L"MRichEdit", At(site, 280, 100),
+                                                                 L"What is this profile for?")), 14);
+    if (notes) {
+        notes->SetLimitText(2000);
+        notes->SetTextPadding(RECT{10, 8, 6, 8});
+        notes->SetRect(notes->GetRect());
+    }
+    return notes;
+}
+
+void RichText(GallerySite& site)
+{
+    site.MoveAway();
+    Subject<MRichEdit>(site)->SetTitle(L"Strategy games:\r\nthe side keys switch control groups.");
+}
+
+void RichTyped(GallerySite& site)
+{
+    site.Click(site.Target());
+    TypeText(site, L"Typed: hello");
+    ClickAway(site);
+    site.MoveAway();
+}
+
+void RichSelected(GallerySite& site)
+{
+    RichText(site);
+    site.Click(site.Target());
+    Subject<MRichEdit>(site)->SetSel(0, 15);
+    site.MoveAway();
+}
+
+MControl* SetupEditEx(GallerySite& site)
+{
+    auto* name = StyleField(static_cast<MEditEx*>(site.Create(L"MEditEx", At(site, 240, 32), L"Name this macro")), 14);
+    if (name)
+        name->SetLimitText(32);
+    return name;
+}
+
+void EditExText(GallerySite& site)
+{
+    site.MoveAway();
+    Subject<MEditEx>(site)->SetTitle(L"Build order");
+}
+
+template <class Spin> Spin* StyleSpin(Spin* spin, int minimum, int maximum, int value)
+{
+    if (!spin)
+        return nullptr;
+    spin->SetFont(Manager::GetFontName(), 14, Gdiplus::FontStyleRegular);
+    spin->SetTextColor(Gdiplus::Color(kText));
+    spin->SetImage(L"edit_frame.png", 4);
+    spin->SetRange(minimum, maximum);
+    spin->SetCurValue(value);
+    return spin;
+}
+
+template <class Spin> void AimAtArrows(GallerySite& site, Spin* spin)
+{
+    if (spin && spin->GetUpButton() && spin->GetDownButton()) {
+        site.SetTarget(spin->GetUpButton()->GetRect().CenterPoint());
+        site.SetAlternate(spin->GetDownButton()->GetRect().CenterPoint());
+    }
+}
+
+MControl* SetupSpinButton(GallerySite& site)
+{
+    auto* spin = StyleSpin(static_cast<MSpinButton*>(site.Create(L"MSpinButton", At(site, 120, 32))), 0, 999, 50);
+    AimAtArrows(site, spin);
+    return spin;
+}
+
+MControl* SetupCSpinButton(GallerySite& site)
+{
+    auto* spin = StyleSpin(static_cast<CSpinButton*>(site.Create(L"CSpinButton", At(site, 120, 32))), 1, 99, 3);
+    AimAtArrows(site, spin);
+    return spin;
+}
+
+void SpinStepUp(GallerySite& site)
+{
+    for (int i = 0; i < 3; ++i)
+        site.Click(site.Target());
+    site.MoveAway();
+}
+
+void SpinStepDown(GallerySite& site)
+{
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
+const int kRowHeight = 30;
+const wchar_t* const kProfiles[] = {L"Profile 1: Default", L"Profile 2: Strategy", L"Profile 3: Shooter",
+                                    L"Profile 4: Office",  L"Profile 5: Travel",   L"Profile 6: Streaming"};
+
+// Hover and press aim at the second row, the alternate point at the third.
+void AimAtRows(GallerySite& site, CRect rect, int rowHeight, int left)
+{
+    site.SetTarget(CPoint(rect.left + left, rect.top + rowHeight + rowHeight / 2));
+    site.SetAlternate(CPoint(rect.left + left, rect.top + 2 * rowHeight + rowHeight / 2));
+}
+
+MControl* SetupListBox(GallerySite& site)
+{
+    const CRect rect = At(site, 240, 4 * kRowHeight);
+    auto* list = static_cast<MListBox*>(site.Create(L"MListBox", rect));
+    if (!list)
+        return nullptr;
+    UseFont(list, 14, kText);
+    list->SetItemHeight(kRowHeight);
+    list->SetHoverColor(0xFF2A3548);
+    list->SetSelectColor(kAccent);
+    for (const wchar_t* name : kProfiles)
+        list->AddString(name, -1);
+    AimAtRows(site, rect, kRowHeight, 80);
+    return list;
+}
+
+void RowSelected(GallerySite& site)
+{
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
+void RowsScrolled(GallerySite& site)
+{
+    RowSelected(site);
+    site.Wheel(site.Target(), 2);
+    site.MoveAway();
+}
+
+// The record list shows its newest rows; the wheel turned up brings the
+// first back.
+void RowsScrolledUp(GallerySite& site)
+{
+    HWND hwnd = site.Host().GetPaintWnd();
+    site.MoveTo(site.Target());
+    POINT screen = {site.Target().x, site.Target().y};
+    ::ClientToScreen(hwnd, &screen);
+    for (int i = 0; i < 2; ++i)
+        ::SendMessageW(hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(screen.x, screen.y));
+    site.MoveAway();
+}
+
+MControl* SetupDListBox(GallerySite& site)
+{
+    const CRect rect = At(site, 240, 3 * 32 + 8);
+    auto* devices = static_cast<DListBox*>(site.Create(L"DListBox", rect));
+    if (!devices)
+        return nullptr;
+    UseFont(devices, 14, kText);
+    devices->SetImage(L"img_device_row.png", 2);
+    devices->SetEditImage(L"img_list_edit.png", 4);
+    devices->SetHoverColor(0xFF1D2635);
+    devices->SetSelectColor(0xFF40161E);
+    devices->EnableShowEdit(1);
+    for (const wchar_t* device : {L"Keyboard K70", L"Mouse M65", L"Headset H10"})
+        devices->AddString(device, -1);
+    devices->SetCurSel(0);
+    AimAtRows(site, rect, 32, 80);
+    return devices;
+}
+
+MControl* SetupRecordList(GallerySite& site)
+{
+    const CRect rect = At(site, 430, 4 * kRowHeight);
+    auto* record = static_cast<CRecordList*>(site.Create(L"CRecordList", rect));
+    if (!record)
+        return nullptr;
+    UseFont(record, 14, kText);
+    record->SetItemHeight(kRowHeight);
+    record->SetHoverColor(0xFF5C6778);
+    record->SetSelectColor(kAccent);
+    const struct {
+        const wchar_t* key;
+        int action, delay;
+    } events[] = {{L"Ctrl", 2, 40}, {L"C", 2, 55}, {L"C", 3, 30}, {L"Ctrl", 3, 120}, {L"V", 2, 60}, {L"V", 3, 10}};
+    for (const auto& e : events)
+        record->AddString(CString(e.key), e.action, 0, e.delay);
+    AimAtRows(site, rect, kRowHeight, 80); // on the key column, away from the delay cell
+    return record;
+}
+
+MControl* SetupComboBoxList(GallerySite& site)
+{
+    const CRect rect = At(site, 230, 4 * kRowHeight);
+    auto* list = static_cast<CComboBoxList*>(site.Create(L"CComboBoxList", rect));
+    if (!list)
+        return nullptr;
+    list->SetFont(Manager::GetFontName(), 14, Gdiplus::FontStyleRegular);
+    for (const wchar_t* name : kProfiles)
+        list->AddItem(name, 0, nullptr, Gdiplus::Color(kText));
+    list->SetTextColor(Gdiplus::Color(kText));
+    AimAtRows(site, rect, kRowHeight, 80);
+    return list;
+}
+
+void ComboListPressed(GallerySite& site) { site.Press(site.Alternate()); }
+
+void ComboListScrolled(GallerySite& site)
+{
+    site.Wheel(site.Target(), 2);
+    site.MoveTo(site.Target());
+}
+
+MControl* SetupComboBox(GallerySite& site)
+{
+    auto* combo = static_cast<MComboBox*>(site.Create(L"MComboBox", At(site, 240, 32)));
+    if (!combo)
+        return nullptr;
+    UseFont(combo, 14, kText);
+    combo->SetImage(L"img_combo.png", 4);
+    combo->SetBackImage(L"img_combo_drop.png");
+    for (const wchar_t* name : kProfiles)
+        combo->AddItem(name);
+    combo->SetCurSel(1);
+    return combo;
+}
+
+void ComboOtherItem(GallerySite& site)
+{
+    site.MoveAway();
+    Subject<MComboBox>(site)->SetCurSel(4);
+}
+
+// A menu laid out in place as its popup window lays it out: items with an
+// icon column, a separator line and two check items, the first checked.
+const int kMenuWidth = 250;
+const int kMenuIndent = 28;
+
+MenuItem* AddMenuRow(GallerySite& site, MPanel* menu, int& y, const wchar_t* text, int check)
+{
+    const CPoint o = site.Origin();
+    const bool separator = !text;
+    const CRect rect = separator ? CRect(o.x + kMenuIndent + 1, y + 1, o.x + kMenuWidth - 1, y + 2)
+                                 : CRect(o.x + 2, y, o.x + kMenuWidth - 2, y + kRowHeight);
+    y += separator ? 5 : kRowHeight;
+    auto* item = static_cast<MenuItem*>(site.CreateIn(menu, L"MenuItem", rect, text ? text : L""));
+    if (!item)
+        return nullptr;
+    UseFont(item, 14, kText);
+    item->SetSeparator(separator ? 1 : 0);
+    item->SetIconColumnWidth(kMenuIndent);
+    item->SetHoverColor(0xFF2A3548);
+    if (check >= 0) {
+        item->SetCheckable(1);
+        item->SetGroupName(CString()); // toggles by itself, not as one of a group
+        item->SetControlCheck(check);
+    }
+    return item;
+}
+
+MControl* SetupMenuItem(GallerySite& site)
+{
+    const CRect rect = At(site, kMenuWidth, 4 * kRowHeight + 5 + 4);
+    auto* menu = static_cast<MPanel*>(site.Create(L"MTabLayout", rect));
+    if (!menu)
+        return nullptr;
+    if (auto* back = static_cast<CArea*>(site.CreateIn(menu, L"CArea", rect))) {
+        back->SetTransparent(0, 0, RGB(21, 28, 40));
+        back->SetFrame(1, Gdiplus::Color(0xFF404E64), 0);
+    }
+    int y = rect.top + 2;
+    AddMenuRow(site, menu, y, L"Insert a delay after this event", -1);
+    MenuItem* subject = AddMenuRow(site, menu, y, L"Delete this event", -1);
+    AddMenuRow(site, menu, y, nullptr, -1);
+    AddMenuRow(site, menu, y, L"Show key-up events", 1);
+    MenuItem* unchecked = AddMenuRow(site, menu, y, L"Record delays", 0);
+    if (!subject || !unchecked)
+        return nullptr;
+    site.SetTarget(subject->GetRect().CenterPoint());
+    site.SetAlternate(unchecked->GetRect().CenterPoint());
+    return subject;
+}
+
+void MenuChecked(GallerySite& site)
+{
+    site.Click(site.Alternate());
+    site.MoveTo(site.Alternate());
+}
+
 // --- the rows ---------------------------------------------------------------
 
 const std::vector<GalleryEntry> kEntries = {
@@ -858,6 +1199,44 @@ const std::vector<GalleryEntry> kEntries = {
     {L"DPIControl", "dpi", SetupDpiCard,
      {{L"inactive", DriveNormal}, {L"active", DpiActive}, {L"switched off", DpiSwitchedOff}},
      L"One DPI stage as a card: title, value, an enable box and the stage colour; a click activates it."},
+    {L"MEdit", "edit", SetupEdit,
+     {{L"hint (empty)", DriveNormal}, kHover, {L"text", EditText}, {L"password", EditPassword},
+      kDisabled},
+     L"A one-line text field drawn from a four-state skin; a click opens a native edit over it for typing."},
+    {L"MRichEdit", "edit", SetupRichEdit,
+     {{L"hint (empty)", DriveNormal}, kHover, {L"text", RichText}, {L"typed", RichTyped},
+      {L"focused, part selected", RichSelected}, kDisabled},
+     L"A windowless rich edit field with a skinned frame, a hint while empty, undo and a clipboard menu."},
+    {L"MEditEx", "edit", SetupEditEx, {{L"hint (empty)", DriveNormal}, kHover, {L"text", EditExText}, kDisabled},
+     L"A one-line rich edit field whose frame is drawn from its skin's cells."},
+    {L"MSpinButton", "spin", SetupSpinButton,
+     {kNormal, {L"up arrow hover", DriveHover}, {L"up arrow pressed", DrivePressed}, {L"stepped up 3", SpinStepUp},
+      {L"stepped down 1", SpinStepDown}, kDisabled},
+     L"A number field with up and down arrows; the value stays in its range."},
+    {L"CSpinButton", "spin", SetupCSpinButton,
+     {kNormal, {L"up arrow hover", DriveHover}, {L"up arrow pressed", DrivePressed}, {L"stepped up 3", SpinStepUp},
+      {L"stepped down 1", SpinStepDown}, kDisabled},
+     L"A rich edit number field with up and down arrows; typed digits are kept in its range."},
+    {L"MListBox", "lists", SetupListBox,
+     {kNormal, {L"row hover", DriveHover}, {L"row selected", RowSelected}, {L"scrolled 2 notches", RowsScrolled}},
+     L"A list of text rows with hover and selection colours and a vertical bar when the rows overflow."},
+    {L"DListBox", "lists", SetupDListBox,
+     {{L"first row selected", DriveNormal}, {L"row hover", DriveHover}, {L"row selected", RowSelected}},
+     L"A device list whose rows are drawn from a two-cell skin, with an edit button on the selected row."},
+    {L"CRecordList", "lists", SetupRecordList,
+     {{L"newest rows", DriveNormal}, {L"row hover", DriveHover}, {L"row selected", RowSelected},
+      {L"scrolled up 2 notches", RowsScrolledUp}},
+     L"The recorded events of a macro in three columns: key, action and an editable delay."},
+    {L"CComboBoxList", "lists", SetupComboBoxList,
+     {kNormal, {L"row hover", DriveHover}, {L"row pressed", ComboListPressed},
+      {L"scrolled 2 notches", ComboListScrolled}},
+     L"The list inside a combo box's drop-down, shown in place; a released press picks a row."},
+    {L"MComboBox", "combo", SetupComboBox,
+     {kNormal, kHover, kPressed, {L"other item selected", ComboOtherItem}, kDisabled},
+     L"A skinned box showing the selected item; a click opens its drop-down list in a popup window."},
+    {L"MenuItem", "menus", SetupMenuItem,
+     {kNormal, kHover, kDisabled, {L"second check item checked", MenuChecked}},
+     L"One item of a popup menu: a caption with an icon column, a check mark or a separator line."},
 };
 
 } // namespace

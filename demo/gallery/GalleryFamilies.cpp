@@ -260,6 +260,80 @@ stage->SetCheck(1);                                 // the active stage)",
      "| the child's code | 0 | 1 | under the card's id: the enable box (id 30) notified |\n"
      "| the child's code | 0 | 2 | under the card's id: the swatch (id 31) notified |\n"
      "| the child's code | the child's wParam | the child's lParam | then under the child's own id, unchanged |\n"},
+    {"edit", "Text fields",
+     "Fields the user types into. `MEdit` paints its text itself and opens a native edit control over itself while "
+     "it has the focus (a popup overlay on a layered window); the text it paints is the text the overlay ended with. "
+     "`MRichEdit` and `MEditEx` host a windowless rich edit engine (Msftedit) drawn into the window's frame, with "
+     "undo, a right-click menu for the clipboard, and a hint shown while the field is empty. The text passed at "
+     "creation is the hint; `SetTitle` sets the text. A password field paints only its password characters, and "
+     "screen readers get no value for it.",
+     R"(auto* name = static_cast<MEdit*>(CreateControl(L"MEdit", 30, CRect(20, 60, 260, 92),
+                                               L"Name this profile", 1, 1));  // the hint
+name->SetFont(Manager::GetFontName(), 14, Gdiplus::FontStyleRegular);
+name->SetImage(L"img_edit.png", 4);                  // normal, hover, focused, disabled
+name->SetLimitText(32);
+name->SetTitle(L"Build order");
+// In OnMessage: code 26 from id 30 is a change while typing, 29 the end of the editing.)",
+     "| 1 | 0 | 0 | the left button went down on the field |\n"
+     "| 2 | 0 | 0 | the button was released over the field |\n"
+     "| 26 | 0 | 0 | `MEdit`: the text changed while typing |\n"
+     "| 29 | 0 | 0 | `MEdit`: the editing ended (the overlay closed) |\n"
+     "| 30 | 0 | 0 | `MEdit`: the editing began (the overlay opened) |\n"
+     "| 9 | 0 | 0 | `MEdit`: the left button went down on its icon |\n"
+     "| 31 | 0 | 0 | `MEdit`: its icon was clicked |\n"},
+    {"spin", "Spin boxes",
+     "A number with up and down arrows (`CImageButton` children, `img_spin_up.png` and `img_spin_down.png`). "
+     "`MSpinButton` draws the number itself and takes digits while focused; `CSpinButton` is a rich edit field "
+     "whose typed text is read back as the number. The value never leaves the range set by `SetRange`.",
+     R"(auto* delay = static_cast<MSpinButton*>(CreateControl(L"MSpinButton", 40, CRect(220, 100, 340, 132),
+                                                      nullptr, 1, 1));
+delay->SetImage(L"edit_frame.png", 4);
+delay->SetRange(0, 999);
+delay->SetCurValue(50);
+int ms = delay->GetCurValue();)",
+     "| 28 | 0 | 0 | the value changed (arrow, wheel or typing) |\n"},
+    {"lists", "Lists",
+     "Rows drawn by the list itself, with a hover and a selection colour and a vertical bar when they overflow; "
+     "the wheel scrolls them. `MListBox` holds text rows (an icon each from an image list) and can edit the "
+     "selected row's text; `DListBox` draws its rows from a skin and puts an edit button on the selected one; "
+     "`CRecordList` shows a macro's recorded events (key, action, delay) and edits a delay in place; "
+     "`CComboBoxList` is the list of a combo box's drop-down. Screen readers see the rows as list items.",
+     R"(auto* list = static_cast<MListBox*>(CreateControl(L"MListBox", 50, CRect(20, 140, 260, 260),
+                                                 nullptr, 1, 1));
+list->SetItemHeight(30);
+list->SetSelectColor(0xFFE4263A);
+list->AddString(L"Profile 1: Default", -1);
+list->AddString(L"Profile 2: Strategy", -1);
+list->SetCurSel(0);)",
+     "| 1 | the row | 0 | a row was pressed (`MListBox`, `DListBox`, `CRecordList`: selects it) |\n"
+     "| 2 | the row | 0 or 19 | `DListBox`: the press was released on a row; `CComboBoxList` (lParam 19): a row was picked |\n"
+     "| 3 | the row | 0 | `MListBox`: a row was double-clicked |\n"
+     "| 5 | the row | 0 | a row was right-clicked |\n"
+     "| 29 | 0 | 1 when changed | the in-place edit of a row ended |\n"},
+    {"combo", "Combo boxes",
+     "A skinned box that shows the selected item's text; a click opens a drop-down popup window (a "
+     "`CComboBoxWnd` holding a `CComboBoxList`) below it, or above it near the bottom of the screen. Picking a row "
+     "selects it and closes the drop-down. The drop-down is a window of its own, so the gallery shows its list "
+     "in place (`CComboBoxList` under Lists).",
+     R"(auto* combo = static_cast<MComboBox*>(CreateControl(L"MComboBox", 60, CRect(20, 300, 260, 332),
+                                                   nullptr, 1, 1));
+combo->SetImage(L"img_combo.png", 4);
+combo->SetBackImage(L"img_combo_drop.png");        // the drop-down's frame
+combo->AddItem(L"Profile 1: Default");
+combo->SetCurSel(0);)",
+     "| 2 | the item | 0 | an item was picked from the drop-down |\n"},
+    {"menus", "Menus",
+     "A `MenuWnd` is a popup window whose rows are `MenuItem` controls: a caption beside an icon column, a check "
+     "mark for check items and a thin line for separators; the hovered row is filled. The gallery lays the items "
+     "out in place as the menu does, since the menu is a window of its own.",
+     R"(auto* menu = new MenuWnd(nullptr);
+menu->AddMenu(CString(L"Delete this event"), 71, CString(), 0, 0);
+menu->AddSeparator(72, CString());
+menu->AddCheckMenu(CString(L"Record delays"), 73, 1);
+menu->Create(owner, screenPoint, WM_APP + 50, CString(L"img_combo_drop.png"), 6, 260, BACK_MODE_FRAME);
+menu->ShowWindow(SW_SHOW);)",
+     "| 2 | 0 | 0 | an item was clicked |\n"
+     "| 7 | 1 when checked | 1 | a check item was toggled |\n"},
 };
 
 } // namespace

@@ -43,6 +43,17 @@ TEST_F(RecordListTest, TwentyEntriesShowTheBarAndTheNewest)
     Paint();
     EXPECT_EQ(list->GetLastVisible(), 19);
     EXPECT_EQ(list->GetRowHostRect(19).bottom, 220);
+    // The thumb is at the end of the bar with the newest row, where the
+    // wheel leaves it (it cannot go further).
+    MScroll* bar = list->GetScrollVertical();
+    const CRect thumb = bar->GetThumbRect();
+    ::SendMessageW(hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(100, 100));
+    POINT screen = {100, 100};
+    ::ClientToScreen(hwnd(), &screen);
+    ::SendMessageW(hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(screen.x, screen.y));
+    EXPECT_EQ(list->GetLastVisible(), 19);
+    EXPECT_EQ(bar->GetThumbRect().top, thumb.top);
+    EXPECT_EQ(bar->GetThumbRect().bottom, thumb.bottom);
     EXPECT_TRUE(list->UpdateDelayTime(77));
     std::vector<RecordItem*> items = list->GetRecordItems();
     ASSERT_EQ(items.size(), 20u);

@@ -20,6 +20,11 @@ public:
     void SetControlEnabled(int enabled) override;
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
+    // Accessibility: a separator is a separator; items are checked,
+    // unavailable and have a popup as they are.
+    long GetAccessibleRole() override;
+    DWORD GetAccessibleState() override;
+    CString GetAccessibleDefaultAction() override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
 
     int GetCheck() const { return m_bChecked; }

@@ -111,6 +111,7 @@ int MScroll::SetScrollCurrentPosEx(int position)
 int MScroll::SetScrollFinalPos()
 {
     m_nCurPos = m_nMaxRange;
+    SetRange(); // the thumb goes to the end with the position
     return 1;
 }
 

@@ -23,6 +23,8 @@ public:
     void SetControlRect(CRect rect) override;
     void SetControlEnabled(int enabled) override;
     int OnTxNotify(DWORD code, void* data) override;
+    // Accessibility: the number as value.
+    CString GetAccessibleValue() override;
 
     // Stores a different value and shows it as the text.
     void SetCurValue(int value);

@@ -42,6 +42,11 @@ public:
     void SetControlEnabled(int enabled) override;
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
+    // Accessibility: the text as value (never a password's), named by the
+    // set name, the tooltip, the label before it or the hint - not by the text.
+    CString GetAccessibleName() override;
+    CString GetAccessibleValue() override;
+    DWORD GetAccessibleState() override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
     int OnControlScroll(int kind, UINT down, CPoint point) override;
     int OnControlKeyDown(UINT key, UINT repeat, UINT mods) override;

@@ -25,6 +25,8 @@ public:
     void SetControlEnabled(int enabled) override;
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
+    // Accessibility: the number as value.
+    CString GetAccessibleValue() override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
     int OnControlKeyDown(UINT key, UINT repeat, UINT mods) override;
 

@@ -24,6 +24,7 @@ public:
     void SetControlRect(CRect rect) override;
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
+    CString GetAccessibleRowText(int index) override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
     void SetTextColor(Gdiplus::Color color) override;
 

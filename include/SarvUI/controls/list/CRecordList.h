@@ -24,6 +24,7 @@ public:
     const wchar_t* GetClassNameW() const override { return L"CRecordList"; }
 
     int OnControlLButtonDown(UINT flags, CPoint point) override;
+    CString GetAccessibleRowText(int index) override;
     int OnControlLButtonUp(UINT, CPoint) override { return 0; }
     int OnControlLButtonDblClk(UINT, CPoint) override { return 0; }
     int OnControlRButtonUp(UINT flags, CPoint point) override;

@@ -24,6 +24,10 @@ public:
     void SetControlEnabled(int enabled) override;
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
+    // Accessibility: the selected item's text as value, open or closed as
+    // expanded or collapsed.
+    CString GetAccessibleValue() override;
+    DWORD GetAccessibleState() override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
     int OnControlKeyDown(UINT key, UINT repeat, UINT mods) override;
 

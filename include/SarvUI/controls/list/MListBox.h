@@ -24,6 +24,7 @@ public:
 
     HBITMAP GetControlDropBitmap() override;
     int OnControlLButtonDown(UINT flags, CPoint point) override;
+    CString GetAccessibleRowText(int index) override;
     int OnControlLButtonUp(UINT flags, CPoint point) override;
     int OnControlLButtonDblClk(UINT flags, CPoint point) override;
     int OnControlRButtonUp(UINT flags, CPoint point) override;

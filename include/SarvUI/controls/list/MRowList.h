@@ -35,6 +35,13 @@ public:
     void SetControlRect(CRect rect) override;
     int OnControlMouseMove(UINT flags, CPoint point) override;
     int OnControlScroll(int kind, UINT down, CPoint point) override;
+    // Accessibility: the rows are the list's items, the selected row's text
+    // its value; a row's default action clicks it.
+    CString GetAccessibleValue() override;
+    int GetAccessibleItemCount() override;
+    int GetAccessibleItem(int index, AccessibleItem& item) override;
+    // What a row reads as; empty out of range.
+    virtual CString GetAccessibleRowText(int index);
 
     int GetItemCount();
     // Index outside 0 .. count-1: 0. Clears hover and selection.
