@@ -2,6 +2,7 @@
 #include "SarvUI/host/PaintManager.h"
 #include "SarvUI/render/MRender.h"
 #include "BackgroundCache.h"
+#include "HostExtras.h"
 #include <gdiplus.h>
 #include <algorithm>
 
@@ -47,26 +48,24 @@ bool ControlsAfter(std::vector<MControl*>& list, CriticalSection& cs, MControl* 
     return true;
 }
 
-// Owns the GDI objects of one paint and releases them in reverse order.
-struct FrameDC {
-    HWND hwnd = nullptr;
-    HDC screen = nullptr;
-    HDC memory = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ old = nullptr;
-    ~FrameDC()
+// Calls f for every control of list, from a copy of the list taken under
+// its lock into a buffer kept by the host (a walk started from inside
+// another uses one of its own), so that a paint allocates nothing.
+template <typename F>
+void WalkCopy(HostExtras& extras, std::vector<MControl*>& list, CriticalSection& cs, F f)
+{
+    std::vector<MControl*> own;
+    std::vector<MControl*>& buffer = extras.walkDepth == 0 ? extras.walk : own;
     {
-        if (memory) {
-            if (old)
-                ::SelectObject(memory, old);
-            ::DeleteDC(memory);
-        }
-        if (bitmap)
-            ::DeleteObject(bitmap);
-        if (screen)
-            ::ReleaseDC(hwnd, screen);
+        ScopedLock lock(cs);
+        buffer.assign(list.begin(), list.end());
     }
-};
+    ++extras.walkDepth;
+    for (size_t i = 0; i < buffer.size(); ++i)
+        if (!buffer[i]->IsRemoved())
+            f(buffer[i]);
+    --extras.walkDepth;
+}
 } // namespace
 
 long PaintManager::OnControlUpdate(CRect rect, int update, MControl* control)
@@ -92,14 +91,26 @@ long PaintManager::OnControlUpdate(CRect rect, int update, MControl* control)
                 dirty = dirty.Union(c->GetRect());
             }
         }
+        // A control that moved is found at its new place by the next move.
+        if (m_pExtras && update && m_pExtras->grid.Moved(control))
+            m_pExtras->grid.MarkStale();
     }
-    if (m_hWnd && ::IsWindow(m_hWnd)) {
-        if (m_bLayered)
-            ::InvalidateRect(m_hWnd, nullptr, TRUE);
-        else
-            ::InvalidateRect(m_hWnd, &dirty, FALSE);
-    }
+    InvalidateChange(dirty);
     return 0;
+}
+
+void PaintManager::InvalidateChange(const CRect& rect)
+{
+    if (!m_hWnd || !::IsWindow(m_hWnd) || rect.IsRectEmpty())
+        return;
+    // A hidden window gets its whole client area invalidated when shown.
+    if (!::IsWindowVisible(m_hWnd))
+        return;
+    if (m_bLayered) {
+        CRect& dirty = Extras().layeredDirty;
+        dirty = dirty.IsRectEmpty() ? rect : dirty.Union(rect);
+    }
+    ::InvalidateRect(m_hWnd, &rect, FALSE);
 }
 
 void PaintManager::Invalidate()
@@ -124,22 +135,26 @@ void PaintManager::InvalidateRect(CRect rect, int erase)
 // Outside it the frame is neither shown nor read.
 CRect PaintManager::BackgroundArea(CRect paint, CRect client)
 {
+    // Only reads the lists: walked under their locks, without a copy.
     CRect area = paint;
-    for (MControl* c : SnapshotAreas())
-        AddDrawnRects(c, paint, area);
-    for (MControl* c : SnapshotControls())
-        AddDrawnRects(c, paint, area);
+    {
+        ScopedLock lock(m_csAreas);
+        for (MControl* c : m_vecAreas)
+            AddDrawnRects(c, paint, area);
+    }
+    {
+        ScopedLock lock(m_csControls);
+        for (MControl* c : m_vecControls)
+            AddDrawnRects(c, paint, area);
+    }
     return area.Intersect(client);
 }
 
 void PaintManager::DrawControl(HDC& dc, CRect paint)
 {
-    for (MControl* area : SnapshotAreas())
-        if (!area->IsRemoved())
-            area->Draw(dc, paint);
-    for (MControl* control : SnapshotControls())
-        if (!control->IsRemoved())
-            control->Draw(dc, paint);
+    HostExtras& extras = Extras();
+    WalkCopy(extras, m_vecAreas, m_csAreas, [&](MControl* area) { area->Draw(dc, paint); });
+    WalkCopy(extras, m_vecControls, m_csControls, [&](MControl* control) { control->Draw(dc, paint); });
 }
 
 void PaintManager::DrawBackground(HDC dc, int width, int height, const CRect& area)
@@ -218,32 +233,41 @@ void PaintManager::PaintBackground(HDC frame, int width, int height, const CRect
 
 bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
 {
-    // A layered window is published whole, so every pixel of the frame is
-    // cleared and gets its alpha, not only those of the update rectangle.
-    if (m_bLayered)
-        update = CRect(0, 0, width, height);
-    FrameDC frame;
-    frame.hwnd = m_hWnd;
-    frame.screen = ::GetDC(m_hWnd);
-    if (!frame.screen)
+    HostExtras& extras = Extras();
+    bool fresh = false;
+    if (!extras.frame.Ensure(paintDC, width, height, fresh))
         return false;
-    frame.memory = ::CreateCompatibleDC(frame.screen);
-    DWORD* bits = nullptr;
-    unsigned char* pixels = nullptr;
-    frame.bitmap = MRender::CreateARGB32Bitmap(frame.screen, width, height, &pixels);
-    bits = reinterpret_cast<DWORD*>(pixels);
-    if (!frame.memory || !frame.bitmap || !bits)
-        return false;
-    frame.old = ::SelectObject(frame.memory, frame.bitmap);
-    int saved = ::SaveDC(frame.memory);
-
+    HDC memory = extras.frame.Dc();
+    DWORD* bits = extras.frame.Bits();
+    CRect client(0, 0, width, height);
+    bool whole = false;
+    if (m_bLayered) {
+        // A layered window is published from the kept frame. Only a change
+        // the host invalidated itself is redrawn alone; any other paint
+        // (first, resized, or asked for from outside) composes the whole
+        // window. The changed part grows to cover every control it touches,
+        // so that no control is drawn half outside it.
+        CRect dirty = extras.layeredDirty;
+        whole = fresh || !extras.frameShown || m_bKeepFrame || dirty.IsRectEmpty() ||
+                !(dirty.Intersect(update) == update);
+        if (!whole)
+            for (int i = 0; i < 4; ++i) {
+                CRect grown = BackgroundArea(update, client);
+                if (grown == update)
+                    break;
+                update = grown;
+            }
+        if (whole)
+            update = client;
+    }
+    extras.layeredDirty = CRect();
+    int saved = ::SaveDC(memory);
     if (m_bLayered)
         ForEachPixel(bits, width, height, update, [](DWORD& p) { p = 0; });
-    CRect paint = m_bLayered ? CRect(0, 0, width, height) : update;
-    CRect client(0, 0, width, height);
-    PaintBackground(frame.memory, width, height, m_bKeepFrame ? client : BackgroundArea(paint, client));
-    DrawControl(frame.memory, paint);
-    DrawCaret(frame.memory, paint);
+    CRect paint = update;
+    PaintBackground(memory, width, height, m_bKeepFrame ? client : BackgroundArea(paint, client));
+    DrawControl(memory, paint);
+    DrawCaret(memory, paint);
     ::GdiFlush();
     if (m_bLayered) {
         // GDI leaves alpha at 0: such pixels that carry colour are opaque.
@@ -252,27 +276,48 @@ bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
                 p |= 0xFF000000;
         });
     }
-    DrawOverlay(frame.memory, CRect(0, 0, width, height));
-    ::RestoreDC(frame.memory, saved);
+    DrawOverlay(memory, client);
+    ::RestoreDC(memory, saved);
     ::GdiFlush();
-    if (m_bLayered) {
-        LONG_PTR ex = ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
-        if (!(ex & WS_EX_LAYERED))
-            ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
-        SIZE size = {width, height};
-        POINT source = {0, 0};
-        BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        ::UpdateLayeredWindow(m_hWnd, frame.screen, nullptr, &size, frame.memory, &source, 0, &blend, ULW_ALPHA);
-    } else {
-        ::BitBlt(paintDC, update.left, update.top, update.Width(), update.Height(), frame.memory, update.left,
-                 update.top, SRCCOPY);
-    }
+    if (m_bLayered)
+        PublishLayered(paintDC, memory, width, height, update, whole);
+    else
+        ::BitBlt(paintDC, update.left, update.top, update.Width(), update.Height(), memory, update.left, update.top,
+                 SRCCOPY);
     if (m_bKeepFrame) {
         m_vecLastFrame.assign(bits, bits + static_cast<size_t>(width) * static_cast<size_t>(height));
         m_szLastFrame.cx = width;
         m_szLastFrame.cy = height;
     }
     return true;
+}
+
+void PaintManager::PublishLayered(HDC, HDC frame, int width, int height, const CRect& dirty, bool whole)
+{
+    LONG_PTR ex = ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
+    if (!(ex & WS_EX_LAYERED))
+        ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+    SIZE size = {width, height};
+    POINT source = {0, 0};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    RECT changed = dirty;
+    UPDATELAYEREDWINDOWINFO info = {};
+    info.cbSize = sizeof(info);
+    info.psize = &size;
+    info.hdcSrc = frame;
+    info.pptSrc = &source;
+    info.pblend = &blend;
+    info.dwFlags = ULW_ALPHA;
+    info.prcDirty = whole ? nullptr : &changed;
+    BOOL published = ::UpdateLayeredWindowIndirect(m_hWnd, &info);
+    if (!published && !whole) {
+        // Published whole when a dirty rectangle is refused.
+        info.prcDirty = nullptr;
+        published = ::UpdateLayeredWindowIndirect(m_hWnd, &info);
+    }
+    if (!published)
+        published = ::UpdateLayeredWindow(m_hWnd, nullptr, nullptr, &size, frame, &source, 0, &blend, ULW_ALPHA);
+    Extras().frameShown = published != FALSE;
 }
 
 DWORD PaintManager::GetFramePixel(int x, int y) const

@@ -135,10 +135,10 @@ void MControl::InvalidateRect(const RECT*, int erase)
     if (!m_pManager)
         return;
     HWND hwnd = m_pManager->GetPaintWnd();
-    if (!hwnd || !::IsWindow(hwnd))
+    if (!hwnd || !::IsWindow(hwnd) || !::IsWindowVisible(hwnd))
         return;
     if (m_pManager->IsLayered())
-        ::InvalidateRect(hwnd, nullptr, TRUE);
+        m_pManager->InvalidateChange(m_rcControl);
     else
         ::InvalidateRect(hwnd, &m_rcControl, erase);
 }

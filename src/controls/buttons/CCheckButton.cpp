@@ -13,6 +13,7 @@ CCheckButton::CCheckButton(MObject* parent, UINT id, CRect rect, const wchar_t* 
     : MControlFont(parent, id, rect, caption, visible, enabled, 1), m_nState(0), m_nCheck(0), m_bPressedInside(0),
       m_bFocusShown(0)
 {
+    QuietWindowMessages(typeid(CCheckButton));
     m_bTabStop = 1;
     m_uVAlignment = ButtonPaint::kVAlignCentre;
     m_nImageCount = ButtonPaint::kCheckLooks;

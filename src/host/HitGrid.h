@@ -1,0 +1,46 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+#include "SarvUI/Types.h"
+
+namespace SarvUI {
+
+class MControl;
+
+// A grid of buckets over the window that names, for a point, the controls
+// of a list whose rectangles may contain it, in list order. It describes
+// the list as it was when built: IsCurrent tells whether the list still
+// looks the same, Moved whether a control's rectangle changed since.
+class HitGrid {
+public:
+    static const int kCellSize = 32;
+
+    bool IsCurrent(const std::vector<MControl*>& list) const;
+    void MarkStale() { m_bStale = true; }
+    void Build(const std::vector<MControl*>& list);
+    // Whether control is indexed with a rectangle other than its own now
+    // (or is not indexed at all).
+    bool Moved(MControl* control) const;
+    // Positions in the list, ascending, of the controls whose indexed
+    // rectangle contains point.
+    void Candidates(CPoint point, std::vector<size_t>& out) const;
+    // The position of control in the list, or -1.
+    long long PositionOf(MControl* control) const;
+
+private:
+    int CellX(int x) const;
+    int CellY(int y) const;
+
+    bool m_bStale = true;
+    size_t m_size = 0;
+    const void* m_data = nullptr;
+    const MControl* m_front = nullptr;
+    const MControl* m_back = nullptr;
+    CRect m_bounds;
+    int m_cols = 0, m_rows = 0;
+    std::vector<std::vector<size_t>> m_cells;
+    std::vector<CRect> m_rects;
+    std::unordered_map<const MControl*, size_t> m_positions;
+};
+
+} // namespace SarvUI
