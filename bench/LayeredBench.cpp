@@ -32,6 +32,58 @@ void MeasurePair(const Plan& plan, BenchDialog& plain, BenchDialog& layered, con
            MissingPaints(layered.Paints() - layeredBefore, expected, "layered");
 }
 
+// Publishes a 900 x 600 frame of the benchmark's own through the platform,
+// whole or with a small dirty rectangle: what the platform charges for
+// handing a layered window its picture, apart from any painting.
+void ProbePublish(HWND hwnd, const Plan& plan, Samples& whole, Samples& small)
+{
+    HDC screen = ::GetDC(nullptr);
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = kWindowWidth;
+    bmi.bmiHeader.biHeight = kWindowHeight;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(screen, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC frame = ::CreateCompatibleDC(screen);
+    HGDIOBJ old = bitmap && frame ? ::SelectObject(frame, bitmap) : nullptr;
+    if (bits) {
+        DWORD* pixels = static_cast<DWORD*>(bits);
+        for (int i = 0; i < kWindowWidth * kWindowHeight; ++i)
+            pixels[i] = 0xFF203040;
+    }
+    SIZE size = {kWindowWidth, kWindowHeight};
+    POINT source = {0, 0};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    RECT dirty = {440, 290, 460, 310};
+    UPDATELAYEREDWINDOWINFO info = {};
+    info.cbSize = sizeof(info);
+    info.psize = &size;
+    info.hdcSrc = frame;
+    info.pptSrc = &source;
+    info.pblend = &blend;
+    info.dwFlags = ULW_ALPHA;
+    Repeat(plan, [&](bool measured) {
+        info.prcDirty = nullptr;
+        double w = TimeMicros([&] { ::UpdateLayeredWindowIndirect(hwnd, &info); });
+        info.prcDirty = &dirty;
+        double d = TimeMicros([&] { ::UpdateLayeredWindowIndirect(hwnd, &info); });
+        if (measured) {
+            whole.Add(w);
+            small.Add(d);
+        }
+        return w + d;
+    });
+    if (old)
+        ::SelectObject(frame, old);
+    if (frame)
+        ::DeleteDC(frame);
+    if (bitmap)
+        ::DeleteObject(bitmap);
+    ::ReleaseDC(nullptr, screen);
+}
+
 } // namespace
 
 void RunLayeredBench(Context& context)
@@ -84,6 +136,17 @@ void RunLayeredBench(Context& context)
         table.AddRow({"one-button change: layered", std::to_string(n), std::to_string(layeredOne.Count()),
                       FormatSpread(layeredOne), FormatRatio(layeredOne.Median() / plainOne.Median()) + " of plain",
                       "<= x1.5 of plain", oneNote});
+        if (n != 1000)
+            continue;
+        Samples whole, small;
+        ProbePublish(layered.Hwnd(), plan, whole, small);
+        table.AddRow({"probe: UpdateLayeredWindowIndirect of a 900 x 600 frame, whole, no painting", std::to_string(n),
+                      std::to_string(whole.Count()), FormatSpread(whole),
+                      FormatRatio(whole.Median() / plainOne.Median()) + " of plain change", "",
+                      "the platform's cost of publishing"});
+        table.AddRow({"probe: the same with a 20 x 20 dirty rectangle", std::to_string(n), std::to_string(small.Count()),
+                      FormatSpread(small), FormatRatio(small.Median() / plainOne.Median()) + " of plain change", "",
+                      ""});
     }
     table.AddNote("The plain window stands at the screen origin, the layered one beside it; the benchmark's X screen "
                   "is wide enough that they do not overlap.");

@@ -18,6 +18,9 @@ struct HostExtras {
     // that part of the kept frame.
     CRect layeredDirty;
     bool frameShown = false; // the kept frame holds a published picture
+    // What changed while the window was hidden: invalidated once when it
+    // is shown (the platform need not repaint a shown window by itself).
+    CRect hiddenDirty;
 
     LookCache looks;
 

@@ -99,6 +99,10 @@ LRESULT PaintManager::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam), PointFrom(lParam));
     case WM_MOUSELEAVE:
         return OnMouseLeave(flags, lParam);
+    case WM_WINDOWPOSCHANGED:
+        if (lParam && (reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW))
+            OnShown();
+        return 0;
     default:
         if (msg == MTickMessage()) {
             TickMTimerControls(static_cast<UINT>(wParam));

@@ -103,14 +103,28 @@ void PaintManager::InvalidateChange(const CRect& rect)
 {
     if (!m_hWnd || !::IsWindow(m_hWnd) || rect.IsRectEmpty())
         return;
-    // A hidden window gets its whole client area invalidated when shown.
-    if (!::IsWindowVisible(m_hWnd))
+    // A hidden window is invalidated once, when it is shown.
+    if (!::IsWindowVisible(m_hWnd)) {
+        CRect& hidden = Extras().hiddenDirty;
+        hidden = hidden.IsRectEmpty() ? rect : hidden.Union(rect);
         return;
+    }
     if (m_bLayered) {
         CRect& dirty = Extras().layeredDirty;
         dirty = dirty.IsRectEmpty() ? rect : dirty.Union(rect);
     }
     ::InvalidateRect(m_hWnd, &rect, FALSE);
+}
+
+void PaintManager::OnShown()
+{
+    if (!m_pExtras || m_pExtras->hiddenDirty.IsRectEmpty() || !m_hWnd || !::IsWindowVisible(m_hWnd))
+        return;
+    CRect hidden = m_pExtras->hiddenDirty;
+    m_pExtras->hiddenDirty = CRect();
+    // A layered window shown again is composed whole.
+    m_pExtras->layeredDirty = CRect();
+    ::InvalidateRect(m_hWnd, &hidden, FALSE);
 }
 
 void PaintManager::Invalidate()
@@ -248,7 +262,7 @@ bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
         // window. The changed part grows to cover every control it touches,
         // so that no control is drawn half outside it.
         CRect dirty = extras.layeredDirty;
-        whole = fresh || !extras.frameShown || m_bKeepFrame || dirty.IsRectEmpty() ||
+        whole = fresh || !extras.frameShown || dirty.IsRectEmpty() ||
                 !(dirty.Intersect(update) == update);
         if (!whole)
             for (int i = 0; i < 4; ++i) {
@@ -265,7 +279,10 @@ bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
     if (m_bLayered)
         ForEachPixel(bits, width, height, update, [](DWORD& p) { p = 0; });
     CRect paint = update;
-    PaintBackground(memory, width, height, m_bKeepFrame ? client : BackgroundArea(paint, client));
+    // A kept copy of a frame shows the background everywhere; a layered
+    // frame redrawn in part keeps its picture outside the part.
+    bool backEverywhere = m_bKeepFrame && !(m_bLayered && !whole);
+    PaintBackground(memory, width, height, backEverywhere ? client : BackgroundArea(paint, client));
     DrawControl(memory, paint);
     DrawCaret(memory, paint);
     ::GdiFlush();

@@ -135,9 +135,9 @@ void MControl::InvalidateRect(const RECT*, int erase)
     if (!m_pManager)
         return;
     HWND hwnd = m_pManager->GetPaintWnd();
-    if (!hwnd || !::IsWindow(hwnd) || !::IsWindowVisible(hwnd))
+    if (!hwnd || !::IsWindow(hwnd))
         return;
-    if (m_pManager->IsLayered())
+    if (m_pManager->IsLayered() || !::IsWindowVisible(hwnd))
         m_pManager->InvalidateChange(m_rcControl);
     else
         ::InvalidateRect(hwnd, &m_rcControl, erase);

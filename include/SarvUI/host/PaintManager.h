@@ -428,6 +428,8 @@ private:
     // Routes a move to the controls under the point and those it left;
     // returns the new hover control.
     MControl* RouteMoveThroughGrid(UINT flags, CPoint point);
+    // Invalidates what changed while the window was hidden.
+    void OnShown();
     void PublishLayered(HDC screen, HDC frame, int width, int height, const CRect& dirty, bool whole);
 };
 

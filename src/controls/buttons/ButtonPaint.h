@@ -8,7 +8,7 @@
 #include "SarvUI/model/MControlFont.h"
 #include "SarvUI/render/MRender.h"
 #include "SarvUI/host/PaintManager.h"
-#include "../../host/LookCache.h"
+#include "host/LookCache.h"
 
 namespace SarvUI {
 namespace ButtonPaint {
