@@ -132,6 +132,49 @@ void AddClassBreakdown(Context& context, BenchDialog& dialog)
                   "(four GDI+ DrawImage calls into its cache, no text).");
 }
 
+// What creating n controls costs apart from the host: the objects built
+// alone, and the platform's heap and critical sections that each object
+// takes, as bare allocations.
+struct CreationProbe {
+    Samples objects;
+    Samples heap;
+};
+
+CreationProbe ProbeCreation(int n, const Plan& plan)
+{
+    CreationProbe probe;
+    std::vector<SarvUI::MControl*> controls(static_cast<size_t>(n));
+    std::vector<void*> blocks(static_cast<size_t>(n));
+    std::vector<CRITICAL_SECTION> sections(static_cast<size_t>(2 * n));
+    Repeat(plan, [&](bool measured) {
+        double objects = TimeMicros([&] {
+            for (int i = 0; i < n; ++i)
+                controls[static_cast<size_t>(i)] =
+                    new SarvUI::MButton(nullptr, static_cast<UINT>(i + 1), SarvUI::CRect(0, 0, 20, 10), L"Button", 1, 1);
+        });
+        for (SarvUI::MControl* c : controls)
+            delete c;
+        double heap = TimeMicros([&] {
+            for (int i = 0; i < n; ++i) {
+                blocks[static_cast<size_t>(i)] = ::operator new(sizeof(SarvUI::MButton));
+                ::InitializeCriticalSection(&sections[static_cast<size_t>(2 * i)]);
+                ::InitializeCriticalSection(&sections[static_cast<size_t>(2 * i + 1)]);
+            }
+        });
+        for (int i = 0; i < n; ++i) {
+            ::operator delete(blocks[static_cast<size_t>(i)]);
+            ::DeleteCriticalSection(&sections[static_cast<size_t>(2 * i)]);
+            ::DeleteCriticalSection(&sections[static_cast<size_t>(2 * i + 1)]);
+        }
+        if (measured) {
+            probe.objects.Add(objects);
+            probe.heap.Add(heap);
+        }
+        return objects + heap;
+    });
+    return probe;
+}
+
 } // namespace
 
 void RunCreationBench(Context& context)
@@ -212,6 +255,14 @@ void RunCreationBench(Context& context)
         scaling.AddRow({row.first, ratio(a.create, b.create), ratio(a.paint, b.paint), ratio(a.total, b.total),
                         ratio(a.destroy, b.destroy), ours ? "create <= x11" : ""});
     }
+    Plan probePlan = context.quick ? Plan{0, 2, 2, 0.0} : Plan{1, 9, 15, 1000.0};
+    CreationProbe small = ProbeCreation(sizes[0], probePlan), large = ProbeCreation(sizes[1], probePlan);
+    scaling.AddRow({"probe: MButton objects built alone, no host (" + FormatTime(small.objects.Median()) + " / " +
+                        FormatTime(large.objects.Median()) + ")",
+                    ratio(small.objects, large.objects), "", "", "", ""});
+    scaling.AddRow({"probe: bare heap blocks of an MButton's size + two critical sections each (" +
+                        FormatTime(small.heap.Median()) + " / " + FormatTime(large.heap.Median()) + ")",
+                    ratio(small.heap, large.heap), "", "", "", ""});
     table.AddNote("Controls: " + context.mix.Describe() + "; the skinned ones get their skin strip (SetImage) "
                   "right after creation, inside the creation time.");
     table.AddNote("While the window is hidden no repaint request reaches the platform; showing it invalidates it "

@@ -7,7 +7,7 @@ namespace SarvUI {
 namespace {
 // The grid covers the controls' bounds up to this many cells each way;
 // larger layouts get coarser cells.
-const int kMaxCellsPerSide = 256;
+const int kMaxCellsPerSide = 64;
 } // namespace
 
 bool HitGrid::IsCurrent(const std::vector<MControl*>& list) const
@@ -71,7 +71,7 @@ void HitGrid::Build(const std::vector<MControl*>& list)
 bool HitGrid::Moved(MControl* control) const
 {
     auto found = m_positions.find(control);
-    return found == m_positions.end() || !(m_rects[found->second] == control->GetRect());
+    return found != m_positions.end() && !(m_rects[found->second] == control->GetRect());
 }
 
 long long HitGrid::PositionOf(MControl* control) const

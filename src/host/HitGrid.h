@@ -8,7 +8,9 @@ namespace SarvUI {
 class MControl;
 
 // A grid of buckets over the window that names, for a point, the controls
-// of a list whose rectangles may contain it, in list order. It describes
+// of a list whose rectangles contain it, in list order. It indexes each
+// control's rectangle (GetRect): a control that answers PtInRect for points
+// outside its rectangle is reached only there. It describes
 // the list as it was when built: IsCurrent tells whether the list still
 // looks the same, Moved whether a control's rectangle changed since.
 class HitGrid {
@@ -18,8 +20,7 @@ public:
     bool IsCurrent(const std::vector<MControl*>& list) const;
     void MarkStale() { m_bStale = true; }
     void Build(const std::vector<MControl*>& list);
-    // Whether control is indexed with a rectangle other than its own now
-    // (or is not indexed at all).
+    // Whether control is indexed with a rectangle other than its own now.
     bool Moved(MControl* control) const;
     // Positions in the list, ascending, of the controls whose indexed
     // rectangle contains point.

@@ -67,6 +67,7 @@ void PaintManager::Init(HWND hwnd, MWindow* window)
         m_hPaintDC = ::GetDC(hwnd);
     }
     m_pDialog = window;
+    Extras(); // made on the window's thread, before any control asks
     InitDragDrop();
     m_bInit = 1;
     m_uScrollVID = 102;

@@ -276,6 +276,9 @@ bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
     }
     extras.layeredDirty = CRect();
     int saved = ::SaveDC(memory);
+    // Outside a part being redrawn the kept picture stands, overlay included.
+    if (m_bLayered && !whole)
+        ::IntersectClipRect(memory, update.left, update.top, update.right, update.bottom);
     if (m_bLayered)
         ForEachPixel(bits, width, height, update, [](DWORD& p) { p = 0; });
     CRect paint = update;
