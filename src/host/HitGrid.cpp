@@ -91,3 +91,28 @@ void HitGrid::Candidates(CPoint point, std::vector<size_t>& out) const
 }
 
 } // namespace SarvUI
+
+namespace SarvUI {
+
+bool HitGrid::Overlapping(const CRect& rect, std::vector<size_t>& out) const
+{
+    out.clear();
+    CRect part = rect.Intersect(m_bounds);
+    if (m_cells.empty() || part.IsRectEmpty())
+        return true;
+    int x0 = CellX(part.left), x1 = CellX(part.right - 1);
+    int y0 = CellY(part.top), y1 = CellY(part.bottom - 1);
+    long long cells = static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1);
+    if (cells * 4 > static_cast<long long>(m_cells.size()))
+        return false;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            for (size_t i : m_cells[static_cast<size_t>(y) * m_cols + x])
+                if (m_rects[i].Intersects(rect))
+                    out.push_back(i);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return true;
+}
+
+} // namespace SarvUI

@@ -25,6 +25,10 @@ public:
     // Positions in the list, ascending, of the controls whose indexed
     // rectangle contains point.
     void Candidates(CPoint point, std::vector<size_t>& out) const;
+    // Positions in the list, ascending and each once, of the controls whose
+    // indexed rectangle intersects rect; false, with out empty, when rect
+    // covers so much of the grid that a walk of the list is cheaper.
+    bool Overlapping(const CRect& rect, std::vector<size_t>& out) const;
     // The position of control in the list, or -1.
     long long PositionOf(MControl* control) const;
 

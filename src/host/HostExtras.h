@@ -21,6 +21,11 @@ struct HostExtras {
     // What changed while the window was hidden: invalidated once when it
     // is shown (the platform need not repaint a shown window by itself).
     CRect hiddenDirty;
+    // Rectangles invalidated in a shown window since its last paint, and
+    // their union: past a few, the union is invalidated instead, so that the
+    // platform merges one rectangle into the update region, not thousands.
+    int shownChanges = 0;
+    CRect shownDirty;
 
     LookCache looks;
 
@@ -39,6 +44,7 @@ struct HostExtras {
     // Lists reused by walks that call out; depth guards against a walk
     // started from inside another.
     std::vector<MControl*> walk;
+    std::vector<size_t> paintPositions;
     int walkDepth = 0;
 };
 

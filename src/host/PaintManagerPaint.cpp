@@ -51,6 +51,10 @@ bool ControlsAfter(std::vector<MControl*>& list, CriticalSection& cs, MControl* 
 // Calls f for every control of list, from a copy of the list taken under
 // its lock into a buffer kept by the host (a walk started from inside
 // another uses one of its own), so that a paint allocates nothing.
+// Changes between two paints invalidated one by one; more are invalidated
+// as their union.
+const int kSeparateChanges = 16;
+
 template <typename F>
 void WalkCopy(HostExtras& extras, std::vector<MControl*>& list, CriticalSection& cs, F f)
 {
@@ -109,11 +113,15 @@ void PaintManager::InvalidateChange(const CRect& rect)
         hidden = hidden.IsRectEmpty() ? rect : hidden.Union(rect);
         return;
     }
+    HostExtras& extras = Extras();
     if (m_bLayered) {
-        CRect& dirty = Extras().layeredDirty;
+        CRect& dirty = extras.layeredDirty;
         dirty = dirty.IsRectEmpty() ? rect : dirty.Union(rect);
     }
-    ::InvalidateRect(m_hWnd, &rect, FALSE);
+    extras.shownDirty = extras.shownChanges == 0 ? rect : extras.shownDirty.Union(rect);
+    ++extras.shownChanges;
+    const CRect& target = extras.shownChanges > kSeparateChanges ? extras.shownDirty : rect;
+    ::InvalidateRect(m_hWnd, &target, FALSE);
 }
 
 void PaintManager::OnShown()
@@ -147,6 +155,16 @@ void PaintManager::InvalidateRect(CRect rect, int erase)
 // the whole rectangle of every control drawn in it, because a control that
 // rebuilds its render cache copies the frame under all of its rectangle.
 // Outside it the frame is neither shown nor read.
+// Positions in the control list of the controls whose rectangles meet
+// paint, from the hit-test grid (called under the control-list lock); false
+// when paint covers so much that walking the whole list is cheaper.
+static bool PaintCandidates(HostExtras& extras, std::vector<MControl*>& list, const CRect& paint)
+{
+    if (!extras.grid.IsCurrent(list))
+        extras.grid.Build(list);
+    return extras.grid.Overlapping(paint, extras.paintPositions);
+}
+
 CRect PaintManager::BackgroundArea(CRect paint, CRect client)
 {
     // Only reads the lists: walked under their locks, without a copy.
@@ -158,8 +176,14 @@ CRect PaintManager::BackgroundArea(CRect paint, CRect client)
     }
     {
         ScopedLock lock(m_csControls);
-        for (MControl* c : m_vecControls)
-            AddDrawnRects(c, paint, area);
+        HostExtras& extras = Extras();
+        if (PaintCandidates(extras, m_vecControls, paint)) {
+            for (size_t position : extras.paintPositions)
+                AddDrawnRects(m_vecControls[position], paint, area);
+        } else {
+            for (MControl* c : m_vecControls)
+                AddDrawnRects(c, paint, area);
+        }
     }
     return area.Intersect(client);
 }
@@ -168,7 +192,37 @@ void PaintManager::DrawControl(HDC& dc, CRect paint)
 {
     HostExtras& extras = Extras();
     WalkCopy(extras, m_vecAreas, m_csAreas, [&](MControl* area) { area->Draw(dc, paint); });
-    WalkCopy(extras, m_vecControls, m_csControls, [&](MControl* control) { control->Draw(dc, paint); });
+    // A small paint draws the controls the grid finds there, in list order;
+    // the others would draw nothing.
+    std::vector<MControl*> own;
+    std::vector<MControl*>& targets = extras.walkDepth == 0 ? extras.walk : own;
+    bool found;
+    {
+        ScopedLock lock(m_csControls);
+        found = PaintCandidates(extras, m_vecControls, paint);
+        if (found) {
+            targets.clear();
+            for (size_t position : extras.paintPositions)
+                targets.push_back(m_vecControls[position]);
+        }
+    }
+    if (!found) {
+        // A large paint walks every control, and notices one that changed its
+        // rectangle without asking for a repaint, for the grid.
+        bool moved = false;
+        WalkCopy(extras, m_vecControls, m_csControls, [&](MControl* control) {
+            control->Draw(dc, paint);
+            moved = moved || extras.grid.Moved(control);
+        });
+        if (moved)
+            extras.grid.MarkStale();
+        return;
+    }
+    ++extras.walkDepth;
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (!targets[i]->IsRemoved())
+            targets[i]->Draw(dc, paint);
+    --extras.walkDepth;
 }
 
 void PaintManager::DrawBackground(HDC dc, int width, int height, const CRect& area)
@@ -209,6 +263,8 @@ int PaintManager::OnPaint()
     const int width = client.Width();
     const int height = client.Height();
 
+    if (m_pExtras)
+        m_pExtras->shownChanges = 0;
     PAINTSTRUCT ps;
     HDC paintDC = ::BeginPaint(m_hWnd, &ps);
     if (width > 0 && height > 0 && paintDC)

@@ -166,3 +166,70 @@ TEST_F(PaintPathTest, RawMessagesReachOnlyControlsThatTakeThem)
     ::SendMessageW(hwnd, WM_USER + 7, 0, 0);
     EXPECT_EQ(listening->seen, 2);
 }
+
+namespace {
+// Rectangles making up the window's update region.
+DWORD UpdateRectCount(HWND hwnd)
+{
+    HRGN region = ::CreateRectRgn(0, 0, 0, 0);
+    ::GetUpdateRgn(hwnd, region, FALSE);
+    DWORD size = ::GetRegionData(region, 0, nullptr);
+    std::vector<char> data(size);
+    auto* rgn = reinterpret_cast<RGNDATA*>(data.data());
+    DWORD count = size && ::GetRegionData(region, size, rgn) ? rgn->rdh.nCount : 0;
+    ::DeleteObject(region);
+    return count;
+}
+} // namespace
+
+// A few changes between paints are invalidated one by one; a burst of them
+// as their union, so the update region stays one rectangle.
+TEST_F(PaintPathTest, BurstOfChangesIsInvalidatedAsTheirUnion)
+{
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 20; ++i)
+        probes.push_back(dialog.AddProbe(static_cast<UINT>(i + 1), CRect(i * 14, (i % 2) * 40, i * 14 + 10, (i % 2) * 40 + 10)));
+    Paint();
+    ASSERT_FALSE(HasUpdate());
+    probes[0]->UpdateControl(0);
+    probes[3]->UpdateControl(0);
+    EXPECT_EQ(UpdateRectCount(hwnd), 2u);
+    for (Probe* p : probes)
+        p->UpdateControl(0);
+    EXPECT_EQ(UpdateRectCount(hwnd), 1u);
+    RECT dirty = {};
+    ::GetUpdateRect(hwnd, &dirty, FALSE);
+    EXPECT_EQ(CRect(dirty), CRect(0, 0, 276, 50));
+    // A paint starts the count again.
+    ::UpdateWindow(hwnd);
+    probes[0]->UpdateControl(0);
+    probes[3]->UpdateControl(0);
+    EXPECT_EQ(UpdateRectCount(hwnd), 2u);
+}
+
+// A small paint draws the controls found where it is, also one that took a
+// new rectangle without asking for a repaint, once a full paint has seen it.
+TEST_F(PaintPathTest, SmallPaintDrawsTheControlsWhereItIs)
+{
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 40; ++i)
+        probes.push_back(dialog.AddProbe(static_cast<UINT>(i + 1), CRect((i % 10) * 30, (i / 10) * 30, (i % 10) * 30 + 20, (i / 10) * 30 + 20)));
+    Paint();
+    Probe* quiet = probes[0];
+    quiet->SetControlRect(CRect(250, 150, 290, 190)); // no repaint request
+    Paint();
+    for (Probe* p : probes)
+        p->Clear();
+    RECT corner = {255, 155, 265, 165};
+    ::InvalidateRect(hwnd, &corner, FALSE);
+    ::UpdateWindow(hwnd);
+    EXPECT_EQ(quiet->Count("draw"), 1);
+    int others = 0;
+    for (Probe* p : probes)
+        others += p == quiet ? 0 : p->Count("draw");
+    EXPECT_EQ(others, 0);
+    RECT cell = {95, 35, 100, 40}; // inside probe 14 (row 1, column 3)
+    ::InvalidateRect(hwnd, &cell, FALSE);
+    ::UpdateWindow(hwnd);
+    EXPECT_EQ(probes[13]->Count("draw"), 1);
+}

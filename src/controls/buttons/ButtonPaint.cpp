@@ -7,6 +7,10 @@ namespace SarvUI {
 namespace ButtonPaint {
 
 namespace {
+// Marks a render cache laid out by PaintCells (all looks drawn at once, maybe
+// fewer cells): a later on-demand paint of the same control remakes it.
+const unsigned kAllLooksLayout = 0x80000000u;
+
 // The disabled looks of a check or radio button, unchecked and checked.
 const int kCheckDisabledLook = 3;
 const int kCheckedDisabledLook = 7;
@@ -62,6 +66,7 @@ void PaintCells(MControl& control, HDC& dc, int cells, int shown, const RenderLo
     if (!control.GetUpdate()) {
         // Every cell starts from the background beneath the control.
         control.UpdateMemDC(dc, width * cells, height);
+        control.SetDrawnLooks(kAllLooksLayout);
         HDC cache = control.GetMemDC();
         if (!cache)
             return;
@@ -86,7 +91,7 @@ void PaintLooksOnDemand(MControl& control, HDC& dc, int cells, int shown, const 
     int height = rc.Height();
     if (width <= 0 || height <= 0 || cells <= 0)
         return;
-    if (!control.GetUpdate()) {
+    if (!control.GetUpdate() || (control.GetDrawnLooks() & kAllLooksLayout)) {
         control.UpdateMemDC(dc, width * cells, height);
         control.SetDrawnLooks(0);
     }
