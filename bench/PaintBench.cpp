@@ -196,8 +196,10 @@ void MeasureHover(BenchDialog& dialog, const ControlMix& mix, const char* label,
     check += "update rect " + Text(rcDirty.Width()) + " x " + Text(rcDirty.Height()) + " (button " +
              Text(grid.Control(index).Width()) + " x " + Text(grid.Control(index).Height()) + ")";
 
-    Samples enter, leave, partial;
+    Samples enter, leave, partial, empty;
     CRect rcButton = grid.Control(index);
+    FloorPainter nothing(hwnd);
+    nothing.SetEmpty(true);
     Repeat(plan, [&](bool measured) {
         double in = TimeMicros([&] {
             SendMove(hwnd, inside);
@@ -211,10 +213,17 @@ void MeasureHover(BenchDialog& dialog, const ControlMix& mix, const char* label,
             ::InvalidateRect(hwnd, &rcButton, FALSE);
             ::UpdateWindow(hwnd);
         });
+        dialog.SetPaintStandIn(&nothing);
+        double bare = TimeMicros([&] {
+            ::InvalidateRect(hwnd, &rcButton, FALSE);
+            ::UpdateWindow(hwnd);
+        });
+        dialog.SetPaintStandIn(nullptr);
         if (measured) {
             enter.Add(in);
             leave.Add(out);
             partial.Add(only);
+            empty.Add(bare);
         }
         return in + out + only;
     });
@@ -232,6 +241,8 @@ void MeasureHover(BenchDialog& dialog, const ControlMix& mix, const char* label,
         base > 0 ? FormatRatio(enter.Median() / base) : "-", target, check);
     row("hover leave: WM_MOUSEMOVE off the button + its paint", leave, "", "", "");
     row("repaint of the button's rectangle only (no routing)", partial, "", "", "");
+    row("probe: an empty WM_PAINT cycle of the button's rectangle (BeginPaint + EndPaint)", empty, "", "",
+        "the platform's fixed cost of a paint");
 }
 
 // Opens a window with n controls of the mix, its caches built.

@@ -166,10 +166,12 @@ public:
     CRect GetCaretRect() const { return m_rcCaret; }
     int IsCaretOn() const { return m_bCaretOn; }
     int IsCaretShown() const { return m_bCaretShown; }
-    // Invalidates rect of the window for a change of what it shows: nothing
-    // while the window is hidden (showing it repaints it whole); in a
-    // layered window the rectangle is remembered, so that the paint redraws
-    // and publishes only what changed.
+    // Invalidates rect of the window for a change of what it shows. While
+    // the window is hidden nothing reaches the platform: the changes are
+    // invalidated once, as their union, when it is shown. Past a few changes
+    // between two paints their union is invalidated. In a layered window
+    // the rectangle is remembered, so that the paint redraws and publishes
+    // only what changed.
     void InvalidateChange(const CRect& rect);
     // Looks of controls rendered once and shared by controls that look the
     // same; null before Init.
