@@ -11,6 +11,7 @@ public:
     BenchButton(SarvUI::MObject* parent, UINT id, SarvUI::CRect rect, int visible, int enabled)
         : MControl(parent, id, rect, visible, enabled, 1)
     {
+        QuietWindowMessages(typeid(BenchButton)); // takes no raw window messages
     }
     const wchar_t* GetClassNameW() const override { return L"BenchButton"; }
     void DrawControl(HDC& dc, SarvUI::CRect paint) override;

@@ -96,10 +96,10 @@ ControlMix StandInMix(const ControlMix& mix)
 
 BenchDialog::~BenchDialog() { Close(); }
 
-HWND BenchDialog::Open(bool layered)
+HWND BenchDialog::Open(bool layered, int x)
 {
     HWND hwnd = Create(nullptr, L"SarvUI bench", WS_POPUP, WS_EX_TOOLWINDOW,
-                       CRect(0, 0, kWindowWidth, kWindowHeight));
+                       CRect(x, 0, x + kWindowWidth, kWindowHeight));
     if (!hwnd)
         return nullptr;
     m_pm.SetPaintPause(0);
@@ -119,6 +119,21 @@ void BenchDialog::Close()
 int BenchDialog::OnPaint()
 {
     ++m_nPaints;
+    return 0;
+}
+
+LRESULT BenchDialog::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg != WM_PAINT || !m_pStandIn)
+        return MDialog::OnWindowMessage(msg, wParam, lParam);
+    ++m_nPaints;
+    RECT update = {};
+    ::GetUpdateRect(m_hWnd, &update, FALSE);
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    if (dc)
+        m_pStandIn->PaintInside(dc, update);
+    ::EndPaint(m_hWnd, &ps);
     return 0;
 }
 
@@ -261,6 +276,27 @@ int CountThreadWindows()
 }
 } // namespace
 
+int CountLiveGdiObjects()
+{
+    // Wine accepts a handle whose upper 16 bits are 0 as naming its table
+    // slot; Windows does not, and then no slot answers.
+    int live = 0;
+    for (UINT_PTR slot = 1; slot < 0x10000; ++slot)
+        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0)
+            ++live;
+    if (live == 0)
+        return -1;
+    // A check that the count follows objects made and released here.
+    HDC probe = ::CreateCompatibleDC(nullptr);
+    int withProbe = 0;
+    for (UINT_PTR slot = 1; slot < 0x10000; ++slot)
+        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0)
+            ++withProbe;
+    if (probe)
+        ::DeleteDC(probe);
+    return withProbe == live + 1 ? live : -1;
+}
+
 ProcessCounts ProcessCounts::Take()
 {
     ProcessCounts counts;
@@ -278,6 +314,7 @@ ProcessCounts ProcessCounts::Take()
     if (counts.privateBytes == 0)
         counts.privateBytes = CommittedPrivateBytes();
     counts.windows = CountThreadWindows();
+    counts.liveGdi = CountLiveGdiObjects();
     return counts;
 }
 

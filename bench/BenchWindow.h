@@ -44,14 +44,30 @@ struct ControlMix {
     int ButtonAtOrAfter(int index) const;
 };
 
+// What a BenchDialog does with WM_PAINT instead of handing it to its host.
+class PaintStandIn {
+public:
+    virtual ~PaintStandIn() = default;
+    // Paints between BeginPaint and EndPaint of the window.
+    virtual void PaintInside(HDC paintDC, const RECT& update) = 0;
+};
+
+// Left edge of the second window of a side-by-side pair: the benchmark's
+// X screen is wide enough for two windows that do not overlap.
+const int kSecondWindowX = 960;
+
 class BenchDialog : public SarvUI::MDialog {
 public:
     ~BenchDialog() override;
-    // A frameless 900 x 600 window at the screen origin, shown without
-    // activation, with the post-paint pause disabled.
-    HWND Open(bool layered = false);
+    // A frameless 900 x 600 window at (x, 0), shown without activation,
+    // with the post-paint pause disabled.
+    HWND Open(bool layered = false, int x = 0);
     void Close();
     int OnPaint() override;
+    LRESULT OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // While set, WM_PAINT goes to standIn (inside BeginPaint / EndPaint)
+    // and not to the host; null gives it back to the host.
+    void SetPaintStandIn(PaintStandIn* standIn) { m_pStandIn = standIn; }
 
     SarvUI::PaintManager& Host() { return m_pm; }
     HWND Hwnd() const { return m_hWnd; }
@@ -67,6 +83,7 @@ public:
 
 private:
     int m_nPaints = 0;
+    PaintStandIn* m_pStandIn = nullptr;
 };
 
 // Chooses the control mix (needs an open window for the factory probe).
@@ -104,7 +121,14 @@ struct ProcessCounts {
     SIZE_T privateBytes = 0; // committed private memory of the address space
     SIZE_T workingSet = 0;
     int windows = 0; // windows of this thread with all their descendants
+    // Live GDI objects of the process found by asking GetObjectType of
+    // every slot of the GDI handle table; -1 where the platform does not
+    // answer for bare table indices (Windows checks the handle's upper bits).
+    int liveGdi = -1;
     static ProcessCounts Take();
 };
+
+// The live GDI object count of ProcessCounts::liveGdi, on its own.
+int CountLiveGdiObjects();
 
 } // namespace sarvbench

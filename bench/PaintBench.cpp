@@ -12,8 +12,10 @@ using SarvUI::CRect;
 namespace {
 
 // The least a paint of warm caches can do: one copy of every control's
-// cached cell into a frame, then one copy of the frame to the window.
-class FloorPainter {
+// cached cell into a kept frame, then one copy of the frame to the window,
+// either through a DC of the window outside any paint, or inside a
+// WM_PAINT cycle of the measured window itself (standing in for its host).
+class FloorPainter : public PaintStandIn {
 public:
     explicit FloorPainter(HWND hwnd) : m_hwnd(hwnd)
     {
@@ -30,7 +32,7 @@ public:
         if (m_frame && m_bitmap)
             m_old = ::SelectObject(m_frame, m_bitmap);
     }
-    ~FloorPainter()
+    ~FloorPainter() override
     {
         if (m_frame) {
             if (m_old)
@@ -46,21 +48,25 @@ public:
     FloorPainter& operator=(const FloorPainter&) = delete;
 
     bool Ready() const { return m_window && m_frame && m_bitmap; }
+    void SetControls(const std::vector<SarvUI::MControl*>& controls) { m_controls = controls; }
+    // Inside paints copy nothing but BeginPaint / EndPaint when empty.
+    void SetEmpty(bool empty) { m_empty = empty; }
 
-    // Copies every cache; returns how many controls had one. With
-    // background, first fills the frame as the host does: border colour,
-    // then back colour, both with GDI+ at alpha 0xFE.
-    int Paint(const std::vector<SarvUI::MControl*>& controls, bool background = false)
+    // Copies every cache and the frame to the window DC; returns how many
+    // controls had a cache.
+    int Paint() { return PaintTo(m_window); }
+    void PaintInside(HDC paintDC, const RECT&) override
     {
-        if (background) {
-            Gdiplus::Graphics graphics(m_frame);
-            Gdiplus::SolidBrush border(Gdiplus::Color(0xFE, 0xFF, 0x00, 0x00));
-            Gdiplus::SolidBrush back(Gdiplus::Color(0xFE, 0x09, 0x0D, 0x13));
-            graphics.FillRectangle(&border, 0, 0, kWindowWidth, kWindowHeight);
-            graphics.FillRectangle(&back, 1, 1, kWindowWidth - 2, kWindowHeight - 2);
-        }
+        if (!m_empty)
+            m_copied = PaintTo(paintDC);
+    }
+    int Copied() const { return m_copied; }
+
+private:
+    int PaintTo(HDC target)
+    {
         int copied = 0;
-        for (SarvUI::MControl* c : controls) {
+        for (SarvUI::MControl* c : m_controls) {
             HDC cache = c->GetMemDC();
             if (!cache)
                 continue;
@@ -68,10 +74,14 @@ public:
             ::BitBlt(m_frame, rc.left, rc.top, rc.Width(), rc.Height(), cache, 0, 0, SRCCOPY);
             ++copied;
         }
-        ::BitBlt(m_window, 0, 0, kWindowWidth, kWindowHeight, m_frame, 0, 0, SRCCOPY);
+        ::BitBlt(target, 0, 0, kWindowWidth, kWindowHeight, m_frame, 0, 0, SRCCOPY);
         ::GdiFlush();
         return copied;
     }
+
+    std::vector<SarvUI::MControl*> m_controls;
+    bool m_empty = false;
+    int m_copied = 0;
 
 private:
     HWND m_hwnd;
@@ -97,45 +107,67 @@ void ParkCursor(HWND hwnd, CPoint p)
 
 struct PaintFigures {
     Samples full;
-    Samples floor;
-    Samples floorWithBackground;
+    Samples floor;       // inside WM_PAINT of the same window
+    Samples floorOutside; // through a window DC, no WM_PAINT
+    Samples emptyPaint;  // BeginPaint + EndPaint only
 };
+
+const char* kFullTarget = "<= x1.5 of the in-paint floor";
 
 PaintFigures MeasureFullRepaint(BenchDialog& dialog, const Plan& plan, Table* table, int n)
 {
     PaintFigures figures;
     FloorPainter floor(dialog.Hwnd());
-    std::vector<SarvUI::MControl*> controls = *dialog.Host().GetControls();
+    floor.SetControls(*dialog.Host().GetControls());
     int paintsBefore = dialog.Paints();
     int copied = 0;
+    auto standIn = [&](bool empty) {
+        floor.SetEmpty(empty);
+        dialog.SetPaintStandIn(&floor);
+        double micros = TimeMicros([&] { dialog.RepaintAll(); });
+        dialog.SetPaintStandIn(nullptr);
+        return micros;
+    };
     figures.full = Repeat(plan, [&](bool measured) {
         double paint = TimeMicros([&] { dialog.RepaintAll(); });
-        double least = TimeMicros([&] { copied = floor.Paint(controls); });
-        double filled = TimeMicros([&] { floor.Paint(controls, true); });
+        double inside = standIn(false);
+        double outside = TimeMicros([&] { copied = floor.Paint(); });
+        double empty = standIn(true);
         if (measured) {
-            figures.floor.Add(least);
-            figures.floorWithBackground.Add(filled);
+            figures.floor.Add(inside);
+            figures.floorOutside.Add(outside);
+            figures.emptyPaint.Add(empty);
         }
         return paint;
     });
     int paints = dialog.Paints() - paintsBefore;
-    int expected = static_cast<int>(figures.full.Count()) + plan.warmup;
+    int expected = 3 * (static_cast<int>(figures.full.Count()) + plan.warmup);
     std::string note;
     if (paints != expected)
         note = "only " + Text(paints) + " of " + Text(expected) + " paints arrived";
-    if (copied != n)
+    if (copied != n || floor.Copied() != n)
         note += (note.empty() ? "" : "; ") + Text(n - copied) + " controls had no render cache";
     if (!table)
         return figures;
-    table->AddRow({"full repaint (InvalidateRect + UpdateWindow)", Text(n), Text(static_cast<int>(figures.full.Count())),
-                   FormatSpread(figures.full), FormatRatio(figures.full.Median() / figures.floor.Median()) + " of floor",
-                   note});
-    table->AddRow({"floor: BitBlt of every cached cell + one frame copy", Text(n),
-                   Text(static_cast<int>(figures.floor.Count())), FormatSpread(figures.floor), "x1.00", ""});
-    table->AddRow({"floor + the host's background (two GDI+ fills of the frame)", Text(n),
-                   Text(static_cast<int>(figures.floorWithBackground.Count())), FormatSpread(figures.floorWithBackground),
-                   FormatRatio(figures.floorWithBackground.Median() / figures.floor.Median()) + " of floor", ""});
+    double floorMedian = figures.floor.Median();
+    auto row = [&](const std::string& what, const Samples& s, const std::string& target, const std::string& extra) {
+        table->AddRow({what, Text(n), Text(static_cast<int>(s.Count())), FormatSpread(s),
+                       FormatRatio(s.Median() / floorMedian) + " of in-paint floor", target, extra});
+    };
+    row("full repaint by the host (InvalidateRect + UpdateWindow)", figures.full, kFullTarget, note);
+    row("in-paint floor: the same window's WM_PAINT, BitBlt of every cached cell into a kept frame + one frame copy",
+        figures.floor, "", "");
+    row("out-of-paint floor: the same copies through a window DC, no WM_PAINT", figures.floorOutside, "", "");
+    row("probe: an empty WM_PAINT cycle of the same window (BeginPaint + EndPaint)", figures.emptyPaint, "",
+        "the platform's fixed cost of a paint");
     return figures;
+}
+
+// Hover enter medians at N = 100 by label, for the growth column.
+double& HoverBase(const char* label)
+{
+    static double library = 0.0, standIn = 0.0;
+    return label[0] == 'l' ? library : standIn;
 }
 
 void MeasureHover(BenchDialog& dialog, const ControlMix& mix, const char* label, const Plan& plan,
@@ -164,8 +196,10 @@ void MeasureHover(BenchDialog& dialog, const ControlMix& mix, const char* label,
     check += "update rect " + Text(rcDirty.Width()) + " x " + Text(rcDirty.Height()) + " (button " +
              Text(grid.Control(index).Width()) + " x " + Text(grid.Control(index).Height()) + ")";
 
-    Samples enter, leave, partial;
+    Samples enter, leave, partial, empty;
     CRect rcButton = grid.Control(index);
+    FloorPainter nothing(hwnd);
+    nothing.SetEmpty(true);
     Repeat(plan, [&](bool measured) {
         double in = TimeMicros([&] {
             SendMove(hwnd, inside);
@@ -179,21 +213,36 @@ void MeasureHover(BenchDialog& dialog, const ControlMix& mix, const char* label,
             ::InvalidateRect(hwnd, &rcButton, FALSE);
             ::UpdateWindow(hwnd);
         });
+        dialog.SetPaintStandIn(&nothing);
+        double bare = TimeMicros([&] {
+            ::InvalidateRect(hwnd, &rcButton, FALSE);
+            ::UpdateWindow(hwnd);
+        });
+        dialog.SetPaintStandIn(nullptr);
         if (measured) {
             enter.Add(in);
             leave.Add(out);
             partial.Add(only);
+            empty.Add(bare);
         }
         return in + out + only;
     });
     double fullMedian = full.Median();
-    auto row = [&](const char* what, const Samples& s, const std::string& note) {
+    if (n == 100)
+        HoverBase(label) = enter.Median();
+    double base = HoverBase(label);
+    auto row = [&](const char* what, const Samples& s, const std::string& growth, const std::string& target,
+                   const std::string& note) {
         table.AddRow({label, what, Text(n), Text(static_cast<int>(s.Count())), FormatSpread(s),
-                      FormatRatio(s.Median() / fullMedian) + " of full repaint", note});
+                      FormatRatio(s.Median() / fullMedian) + " of full repaint", growth, target, note});
     };
-    row("hover enter: WM_MOUSEMOVE onto a button + its paint", enter, check);
-    row("hover leave: WM_MOUSEMOVE off the button + its paint", leave, "");
-    row("repaint of the button's rectangle only (no routing)", partial, "");
+    std::string target = n == 1000 ? "<= x0.05 of full repaint" : n == 10000 ? "<= x1.5 of N = 100" : "";
+    row("hover enter: WM_MOUSEMOVE onto a button + its paint", enter,
+        base > 0 ? FormatRatio(enter.Median() / base) : "-", target, check);
+    row("hover leave: WM_MOUSEMOVE off the button + its paint", leave, "", "", "");
+    row("repaint of the button's rectangle only (no routing)", partial, "", "", "");
+    row("probe: an empty WM_PAINT cycle of the button's rectangle (BeginPaint + EndPaint)", empty, "", "",
+        "the platform's fixed cost of a paint");
 }
 
 // Opens a window with n controls of the mix, its caches built.
@@ -214,15 +263,18 @@ bool OpenFilled(BenchDialog& dialog, const ControlMix& mix, int n, Table& table)
 void RunPaintBench(Context& context)
 {
     Table& paint = context.report.Add(Table("1. Full repaint, 900 x 600, warm caches, no post-paint pause",
-                                            {"Measurement", "N", "reps", "min / median / p90", "ratio", "note"}));
-    Table& hover = context.report.Add(Table(
-        "2. Hover repaint", {"Controls", "Measurement", "N", "reps", "min / median / p90", "ratio", "note"}));
+                                            {"Measurement", "N", "reps", "min / median / p90", "ratio", "target",
+                                             "note"}));
+    Table& hover = context.report.Add(Table("2. Hover repaint",
+                                            {"Controls", "Measurement", "N", "reps", "min / median / p90", "ratio",
+                                             "enter, ratio to N = 100", "target", "note"}));
     paint.AddNote("Controls: " + context.mix.Describe() + ".");
-    paint.AddNote("The floor copies the controls' own render caches in the same run; its frame and window DC are "
-                  "made once, outside the time.");
+    paint.AddNote("The floors copy the controls' own render caches in the same run, into a frame made once outside "
+                  "the time; the in-paint floor does it inside a WM_PAINT of the measured window in place of its "
+                  "host. The empty-paint probe shows what a WM_PAINT cycle costs on its own.");
     Plan plan = context.quick ? Plan{3, 10, 30, 100.0, 3000.0} : Plan{10, 60, 400, 1500.0, 15000.0};
     ControlMix standIn = StandInMix(context.mix);
-    for (int n : {100, 1000}) {
+    for (int n : {100, 1000, 10000}) {
         {
             BenchDialog dialog;
             if (!OpenFilled(dialog, context.mix, n, paint))

@@ -52,7 +52,10 @@ void AddStages(Table& table, const char* who, int n, const ProcessCounts& base, 
             userReported ? PerControl(static_cast<double>(s.counts.user) - base.user, n, 2) : "not reported";
         std::string windows = PerControl(static_cast<double>(s.counts.windows) - base.windows, n, 2);
         std::string holders = s.holders >= 0 ? PerControl(s.holders, n, 2) : "-";
-        table.AddRow({who, std::to_string(n), s.what, gdi, holders, user, windows,
+        std::string live = s.counts.liveGdi >= 0 && base.liveGdi >= 0
+                               ? PerControl(static_cast<double>(s.counts.liveGdi) - base.liveGdi, n, 2)
+                               : "not enumerable";
+        table.AddRow({who, std::to_string(n), s.what, gdi, live, holders, user, windows,
                       Bytes(static_cast<double>(s.counts.privateBytes) - static_cast<double>(base.privateBytes), n),
                       Bytes(static_cast<double>(s.counts.workingSet) - static_cast<double>(base.workingSet), n)});
     }
@@ -64,7 +67,8 @@ void RunResourceBench(Context& context)
 {
     Table& table = context.report.Add(Table(
         "6. Resources per control",
-        {"Window", "N", "after", "GDI objects (GetGuiResources)", "GDI objects in render caches",
+        {"Window", "N", "after", "GDI objects (GetGuiResources)", "live GDI handles (GetObjectType)",
+         "GDI objects in render caches",
          "USER objects (GetGuiResources)", "windows", "private bytes", "working set"}));
     // Wine answers GetGuiResources with 0; then the figures are not reported
     // and only the library's own holders are counted.
@@ -104,13 +108,16 @@ void RunResourceBench(Context& context)
                               " BUTTON windows could be created.");
         }
     }
-    table.AddNote("Controls: " + context.mix.Describe() + ".");
+    table.AddNote("Controls: " + context.mix.Describe() + ". Targets: at most 2 GDI objects and 0 windows per painted "
+                  "control, memory per control not above 7.9 KB.");
     table.AddNote("Memory is the change divided by N of the private bytes (GetProcessMemoryInfo PrivateUsage, or the "
                   "committed private regions found with VirtualQuery where that answers 0, as Wine does) and of the "
                   "working set (WorkingSetSize). N = 10,000 is measured after the N = 1,000 windows were closed.");
     if (!gdiReported || !userReported)
-        table.AddNote("GetGuiResources answers 0 on this platform; GDI objects are counted from the controls' render "
-                      "caches (a memory DC and its bitmap per cache), USER objects as windows of the thread "
+        table.AddNote("GetGuiResources answers 0 on this platform. Live GDI handles are counted by asking "
+                      "GetObjectType of every slot of the process's GDI handle table (Wine answers for bare slot "
+                      "numbers; the count is checked against one memory DC made for the purpose); the render caches' "
+                      "own objects are counted from the controls, USER objects as windows of the thread "
                       "(EnumThreadWindows, EnumChildWindows).");
     table.AddNote("Wine keeps window data in its server process, so native windows barely change this process's "
                   "memory; their working-set figures are noise.");

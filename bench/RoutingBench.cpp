@@ -73,9 +73,9 @@ void MeasureMix(Context& context, const ControlMix& mix, const char* label, Tabl
             const Samples& s = results[i];
             if (n == 100)
                 base[i] = s.Median();
+            std::string target = n == 10000 && i < 2 ? "<= x2 of N = 100" : "";
             table.AddRow({label, kCases[i], std::to_string(created), std::to_string(s.Count()), FormatSpread(s),
-                          FormatTime(s.Median() / std::max(created, 1)), FormatRatio(s.Median() / base[i]),
-                          i == 0 ? hoverNote : ""});
+                          FormatRatio(s.Median() / base[i]), target, i == 0 ? hoverNote : ""});
         }
     }
 }
@@ -86,16 +86,16 @@ void RunRoutingBench(Context& context)
 {
     Table& table = context.report.Add(
         Table("5. Routing: one WM_MOUSEMOVE through the host (SendMessageW)",
-              {"Controls", "Move", "N", "samples", "min / median / p90", "per control", "ratio to N = 100", "note"}));
+              {"Controls", "Move", "N", "samples", "min / median / p90", "ratio to N = 100", "target", "note"}));
     MeasureMix(context, context.mix, "library", table);
     if (!context.mix.standIn)
         MeasureMix(context, StandInMix(context.mix), "stand-in buttons", table);
     table.AddNote("library: " + context.mix.Describe() + ". stand-in buttons: " + StandInMix(context.mix).Describe() +
                   " (a move only changes the state; no cursor calls).");
-    table.AddNote("Every message is first offered to every top-level control (OnWindowMessage), so even a move inside "
-                  "the hover control grows with N. A move that leaves the hover control is then offered to every "
-                  "control in turn (OnMouseMove).");
-    table.AddNote("A sample is the mean of a batch of moves (up to 20) lasting about 200 us; per control = median / N.");
+    table.AddNote("Raw window messages go only to the controls that ask for them, and a move reaches the controls "
+                  "under the pointer (found through the host's hit-test grid) and the ones it leaves: the cost is "
+                  "per move, not per control, so the table shows its growth from N = 100.");
+    table.AddNote("A sample is the mean of a batch of moves (up to 20) lasting about 200 us.");
 }
 
 } // namespace sarvbench

@@ -36,6 +36,7 @@
 #include "SarvUI/controls/buttons/CTextButton.h"
 #include "SarvUI/controls/buttons/CCheckButton.h"
 #include "SarvUI/controls/buttons/CRadioButton.h"
+#include "SarvUI/controls/buttons/ToggleState.h"
 #include "SarvUI/controls/buttons/CSwitchButton.h"
 #include "SarvUI/controls/buttons/UpgradeButton.h"
 #include "SarvUI/controls/buttons/DownloadButton.h"

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${SARVUI_BENCH_JOBS:-4}
 cmake --preset mingw
 cmake --build --preset mingw -j "$jobs" --target sarvui_bench
 
@@ -18,6 +18,8 @@ done
 [ ${#sections[@]} -eq 0 ] && sections=(paint layered creation routing resources animation accessibility palette lists popups typing)
 
 exe="$PWD/build/mingw/bench/sarvui_bench.exe"
+# Wide enough for two 900 x 600 windows side by side that do not overlap.
+export SARVUI_XVFB_SCREEN=${SARVUI_XVFB_SCREEN:-1920x1200x24}
 sections_md="$(dirname "$exe")/bench-sections.md"
 results=build/bench-results.md
 rm -f "$sections_md"
@@ -27,7 +29,7 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo 2>/dev/null | sed 's/.*: //' || true)
     echo "# SarvUI benchmark results"
     echo
     echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
-    echo "- Machine: ${cpu:-unknown CPU}, $(nproc) logical CPUs, $(uname -sr); $(wine --version 2>/dev/null || echo 'wine'), Xvfb 1280x1024x24"
+    echo "- Machine: ${cpu:-unknown CPU}, $(nproc) logical CPUs, $(uname -sr); $(wine --version 2>/dev/null || echo 'wine'), Xvfb $SARVUI_XVFB_SCREEN"
     echo "- Shared and noisy: absolute times vary from run to run; the ratios, measured in the same process and run, are the figures that matter."
     echo
 } >"$results"

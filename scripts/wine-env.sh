@@ -24,7 +24,7 @@ trap cleanup EXIT
 if [ $use_display -eq 0 ] || [ -z "${DISPLAY:-}" ]; then
     # -displayfd picks a free display number and reports it.
     fifo=$(mktemp -u); mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${SARVUI_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
     read -r -t 20 display_number <"$fifo" || { echo "wine-env: Xvfb did not start" >&2; exit 1; }
     rm -f "$fifo"

@@ -4,10 +4,12 @@
 
 namespace SarvUI {
 
-// A critical section that lives as long as its owner.
+// A critical section that lives as long as its owner. Every control has
+// two: they are made without the platform's debug record (one heap block
+// each), which only debuggers read.
 class SARVUI_API CriticalSection {
 public:
-    CriticalSection() { InitializeCriticalSection(&m_cs); }
+    CriticalSection() { InitializeCriticalSectionEx(&m_cs, 0, CRITICAL_SECTION_NO_DEBUG_INFO); }
     ~CriticalSection() { DeleteCriticalSection(&m_cs); }
     CriticalSection(const CriticalSection&) = delete;
     CriticalSection& operator=(const CriticalSection&) = delete;

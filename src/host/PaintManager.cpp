@@ -4,6 +4,7 @@
 #include "BackgroundCache.h"
 #include "ControlFactory.h"
 #include "DispatchScope.h"
+#include "HostExtras.h"
 #include "SarvUI/model/MControlFont.h"
 #include "SarvUI/runtime/Manager.h"
 
@@ -19,9 +20,18 @@ PaintManager::PaintManager()
       m_pHoverControl(nullptr), m_pFocusControl(nullptr), m_nTooltipCtrlID(0), m_hToolTip(nullptr),
       m_pAirBladder(nullptr), m_nBackMode(BACK_MODE_NORMAL), m_nBackModeParam(4), m_bCaretOn(0),
       m_bCaretShown(0), m_pCaretObject(nullptr), m_uPaintPause(15), m_pBackground(nullptr), m_uBackImageSerial(0), m_bKeepFrame(0), m_szLastFrame{0, 0}, m_pTooltipOwner(nullptr),
-      m_lTickPending(0), m_nDispatchDepth(0), m_uTimersEpoch(0), m_uMTimersEpoch(0)
+      m_lTickPending(0), m_nDispatchDepth(0), m_uTimersEpoch(0), m_uMTimersEpoch(0), m_pExtras(nullptr)
 {
 }
+
+HostExtras& PaintManager::Extras()
+{
+    if (!m_pExtras)
+        m_pExtras = new HostExtras;
+    return *m_pExtras;
+}
+
+LookCache* PaintManager::GetLookCache() { return m_bInit ? &Extras().looks : nullptr; }
 
 PaintManager::~PaintManager()
 {
@@ -41,6 +51,8 @@ PaintManager::~PaintManager()
     ReleaseResources();
     delete m_pBackground;
     m_pBackground = nullptr;
+    delete m_pExtras;
+    m_pExtras = nullptr;
     RevokeTarget();
 }
 
@@ -55,6 +67,7 @@ void PaintManager::Init(HWND hwnd, MWindow* window)
         m_hPaintDC = ::GetDC(hwnd);
     }
     m_pDialog = window;
+    Extras(); // made on the window's thread, before any control asks
     InitDragDrop();
     m_bInit = 1;
     m_uScrollVID = 102;
@@ -164,6 +177,13 @@ void PaintManager::ForgetControl(MControl* control)
         m_pHoverControl = nullptr;
     if (m_pFocusControl == control)
         m_pFocusControl = nullptr;
+    if (m_pExtras) {
+        std::vector<MControl*>& under = m_pExtras->lastUnder;
+        under.erase(std::remove(under.begin(), under.end(), control), under.end());
+        std::vector<MControl*>& raw = m_pExtras->rawTargets;
+        raw.erase(std::remove(raw.begin(), raw.end(), control), raw.end());
+        m_pExtras->grid.MarkStale();
+    }
     if (m_pTooltipOwner == control) {
         m_pTooltipOwner = nullptr;
         ClearTooltip();
@@ -245,6 +265,11 @@ void PaintManager::DestroyData()
     ReleaseBackImage();
     if (m_pBackground)
         m_pBackground->Release();
+    if (m_pExtras) {
+        m_pExtras->frame.Release();
+        m_pExtras->frameShown = false;
+        m_pExtras->looks.Clear();
+    }
     // The tooltip dies with its owner window; its handle must not outlive it.
     DestroyTooltipWindow();
     if (m_hPaintDC)

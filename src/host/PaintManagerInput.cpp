@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 #include "DispatchScope.h"
+#include "HostExtras.h"
+#include <algorithm>
 
 namespace SarvUI {
 
@@ -37,9 +39,14 @@ UINT PaintManager::GetModifierMask()
 LRESULT PaintManager::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     DispatchScope scope(*this);
-    for (MControl* control : SnapshotControls())
-        if (!control->IsRemoved() && control->OnWindowMessage(msg, wParam, lParam))
-            return 0;
+    // Offered only to the controls that take raw messages; usually none.
+    const std::vector<MControl*>& raw = RawMessageTargets();
+    if (!raw.empty()) {
+        std::vector<MControl*> targets(raw);
+        for (MControl* control : targets)
+            if (!control->IsRemoved() && control->OnWindowMessage(msg, wParam, lParam))
+                return 0;
+    }
 
     UINT flags = static_cast<UINT>(wParam);
     switch (msg) {
@@ -94,6 +101,10 @@ LRESULT PaintManager::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return OnMouseLeave(flags, lParam);
     case WM_GETOBJECT:
         return AnswerGetObject(wParam, lParam);
+    case WM_WINDOWPOSCHANGED:
+        if (lParam && (reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW))
+            OnShown();
+        return 0;
     default:
         if (msg == AccessibleActionMessage())
             return RunAccessibleAction(wParam, lParam);
@@ -161,16 +172,70 @@ int PaintManager::OnMouseMove(UINT flags, CPoint point)
         m_pHoverControl = nullptr;
         return 1;
     }
+    m_pHoverControl = RouteMoveThroughGrid(flags, point);
+    return 1;
+}
+
+const std::vector<MControl*>& PaintManager::RawMessageTargets()
+{
+    HostExtras& x = Extras();
+    ScopedLock lock(m_csControls);
+    const std::vector<MControl*>& list = m_vecControls;
+    bool same = list.size() == x.rawSize && static_cast<const void*>(list.data()) == x.rawData &&
+                (list.empty() || (list.front() == x.rawFront && list.back() == x.rawBack));
+    if (!same) {
+        x.rawTargets.clear();
+        for (MControl* control : list)
+            if (control->WantsWindowMessages())
+                x.rawTargets.push_back(control);
+        x.rawSize = list.size();
+        x.rawData = list.data();
+        x.rawFront = list.empty() ? nullptr : list.front();
+        x.rawBack = list.empty() ? nullptr : list.back();
+    }
+    return x.rawTargets;
+}
+
+// The move reaches, in list order, the controls whose rectangles contain the
+// point (found through the grid) and those that held the pointer at the
+// last move, so that a control sees the pointer leave; the last responsive
+// control under the point becomes the hover control. Controls elsewhere
+// are not disturbed.
+MControl* PaintManager::RouteMoveThroughGrid(UINT flags, CPoint point)
+{
+    HostExtras& x = Extras();
+    std::vector<std::pair<size_t, MControl*>> targets;
+    {
+        ScopedLock lock(m_csControls);
+        if (!x.grid.IsCurrent(m_vecControls))
+            x.grid.Build(m_vecControls);
+        x.grid.Candidates(point, x.candidates);
+        for (size_t position : x.candidates)
+            targets.emplace_back(position, m_vecControls[position]);
+        for (MControl* left : x.lastUnder) {
+            long long position = x.grid.PositionOf(left);
+            if (position >= 0 && m_vecControls[static_cast<size_t>(position)] == left)
+                targets.emplace_back(static_cast<size_t>(position), left);
+        }
+    }
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    x.lastUnder.clear();
     MControl* hit = nullptr;
-    for (MControl* control : SnapshotControls()) {
+    for (const auto& target : targets) {
+        MControl* control = target.second;
         if (control->IsRemoved())
             continue;
         control->OnMouseMove(flags, point);
-        if (!control->IsRemoved() && control->PtInRect(point) && control->GetRresponse())
-            hit = control;
+        if (control->IsRemoved())
+            continue;
+        if (control->PtInRect(point)) {
+            x.lastUnder.push_back(control);
+            if (control->GetRresponse())
+                hit = control;
+        }
     }
-    m_pHoverControl = hit;
-    return 1;
+    return hit;
 }
 
 int PaintManager::OnMouseLeave(UINT, LPARAM)

@@ -2,6 +2,7 @@
 #include "SarvUI/host/PaintManager.h"
 #include "SarvUI/render/MRender.h"
 #include "BackgroundCache.h"
+#include "HostExtras.h"
 #include <gdiplus.h>
 #include <algorithm>
 
@@ -47,26 +48,28 @@ bool ControlsAfter(std::vector<MControl*>& list, CriticalSection& cs, MControl* 
     return true;
 }
 
-// Owns the GDI objects of one paint and releases them in reverse order.
-struct FrameDC {
-    HWND hwnd = nullptr;
-    HDC screen = nullptr;
-    HDC memory = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ old = nullptr;
-    ~FrameDC()
+// Calls f for every control of list, from a copy of the list taken under
+// its lock into a buffer kept by the host (a walk started from inside
+// another uses one of its own), so that a paint allocates nothing.
+// Changes between two paints invalidated one by one; more are invalidated
+// as their union.
+const int kSeparateChanges = 16;
+
+template <typename F>
+void WalkCopy(HostExtras& extras, std::vector<MControl*>& list, CriticalSection& cs, F f)
+{
+    std::vector<MControl*> own;
+    std::vector<MControl*>& buffer = extras.walkDepth == 0 ? extras.walk : own;
     {
-        if (memory) {
-            if (old)
-                ::SelectObject(memory, old);
-            ::DeleteDC(memory);
-        }
-        if (bitmap)
-            ::DeleteObject(bitmap);
-        if (screen)
-            ::ReleaseDC(hwnd, screen);
+        ScopedLock lock(cs);
+        buffer.assign(list.begin(), list.end());
     }
-};
+    ++extras.walkDepth;
+    for (size_t i = 0; i < buffer.size(); ++i)
+        if (!buffer[i]->IsRemoved())
+            f(buffer[i]);
+    --extras.walkDepth;
+}
 } // namespace
 
 long PaintManager::OnControlUpdate(CRect rect, int update, MControl* control)
@@ -92,14 +95,44 @@ long PaintManager::OnControlUpdate(CRect rect, int update, MControl* control)
                 dirty = dirty.Union(c->GetRect());
             }
         }
+        // A control that moved is found at its new place by the next move.
+        if (m_pExtras && update && m_pExtras->grid.Moved(control))
+            m_pExtras->grid.MarkStale();
     }
-    if (m_hWnd && ::IsWindow(m_hWnd)) {
-        if (m_bLayered)
-            ::InvalidateRect(m_hWnd, nullptr, TRUE);
-        else
-            ::InvalidateRect(m_hWnd, &dirty, FALSE);
-    }
+    InvalidateChange(dirty);
     return 0;
+}
+
+void PaintManager::InvalidateChange(const CRect& rect)
+{
+    if (!m_hWnd || !::IsWindow(m_hWnd) || rect.IsRectEmpty())
+        return;
+    // A hidden window is invalidated once, when it is shown.
+    if (!::IsWindowVisible(m_hWnd)) {
+        CRect& hidden = Extras().hiddenDirty;
+        hidden = hidden.IsRectEmpty() ? rect : hidden.Union(rect);
+        return;
+    }
+    HostExtras& extras = Extras();
+    if (m_bLayered) {
+        CRect& dirty = extras.layeredDirty;
+        dirty = dirty.IsRectEmpty() ? rect : dirty.Union(rect);
+    }
+    extras.shownDirty = extras.shownChanges == 0 ? rect : extras.shownDirty.Union(rect);
+    ++extras.shownChanges;
+    const CRect& target = extras.shownChanges > kSeparateChanges ? extras.shownDirty : rect;
+    ::InvalidateRect(m_hWnd, &target, FALSE);
+}
+
+void PaintManager::OnShown()
+{
+    if (!m_pExtras || m_pExtras->hiddenDirty.IsRectEmpty() || !m_hWnd || !::IsWindowVisible(m_hWnd))
+        return;
+    CRect hidden = m_pExtras->hiddenDirty;
+    m_pExtras->hiddenDirty = CRect();
+    // A layered window shown again is composed whole.
+    m_pExtras->layeredDirty = CRect();
+    ::InvalidateRect(m_hWnd, &hidden, FALSE);
 }
 
 void PaintManager::Invalidate()
@@ -122,24 +155,74 @@ void PaintManager::InvalidateRect(CRect rect, int erase)
 // the whole rectangle of every control drawn in it, because a control that
 // rebuilds its render cache copies the frame under all of its rectangle.
 // Outside it the frame is neither shown nor read.
+// Positions in the control list of the controls whose rectangles meet
+// paint, from the hit-test grid (called under the control-list lock); false
+// when paint covers so much that walking the whole list is cheaper.
+static bool PaintCandidates(HostExtras& extras, std::vector<MControl*>& list, const CRect& paint)
+{
+    if (!extras.grid.IsCurrent(list))
+        extras.grid.Build(list);
+    return extras.grid.Overlapping(paint, extras.paintPositions);
+}
+
 CRect PaintManager::BackgroundArea(CRect paint, CRect client)
 {
+    // Only reads the lists: walked under their locks, without a copy.
     CRect area = paint;
-    for (MControl* c : SnapshotAreas())
-        AddDrawnRects(c, paint, area);
-    for (MControl* c : SnapshotControls())
-        AddDrawnRects(c, paint, area);
+    {
+        ScopedLock lock(m_csAreas);
+        for (MControl* c : m_vecAreas)
+            AddDrawnRects(c, paint, area);
+    }
+    {
+        ScopedLock lock(m_csControls);
+        HostExtras& extras = Extras();
+        if (PaintCandidates(extras, m_vecControls, paint)) {
+            for (size_t position : extras.paintPositions)
+                AddDrawnRects(m_vecControls[position], paint, area);
+        } else {
+            for (MControl* c : m_vecControls)
+                AddDrawnRects(c, paint, area);
+        }
+    }
     return area.Intersect(client);
 }
 
 void PaintManager::DrawControl(HDC& dc, CRect paint)
 {
-    for (MControl* area : SnapshotAreas())
-        if (!area->IsRemoved())
-            area->Draw(dc, paint);
-    for (MControl* control : SnapshotControls())
-        if (!control->IsRemoved())
+    HostExtras& extras = Extras();
+    WalkCopy(extras, m_vecAreas, m_csAreas, [&](MControl* area) { area->Draw(dc, paint); });
+    // A small paint draws the controls the grid finds there, in list order;
+    // the others would draw nothing.
+    std::vector<MControl*> own;
+    std::vector<MControl*>& targets = extras.walkDepth == 0 ? extras.walk : own;
+    bool found;
+    {
+        ScopedLock lock(m_csControls);
+        found = PaintCandidates(extras, m_vecControls, paint);
+        if (found) {
+            targets.clear();
+            for (size_t position : extras.paintPositions)
+                targets.push_back(m_vecControls[position]);
+        }
+    }
+    if (!found) {
+        // A large paint walks every control, and notices one that changed its
+        // rectangle without asking for a repaint, for the grid.
+        bool moved = false;
+        WalkCopy(extras, m_vecControls, m_csControls, [&](MControl* control) {
             control->Draw(dc, paint);
+            moved = moved || extras.grid.Moved(control);
+        });
+        if (moved)
+            extras.grid.MarkStale();
+        return;
+    }
+    ++extras.walkDepth;
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (!targets[i]->IsRemoved())
+            targets[i]->Draw(dc, paint);
+    --extras.walkDepth;
 }
 
 void PaintManager::DrawBackground(HDC dc, int width, int height, const CRect& area)
@@ -180,6 +263,8 @@ int PaintManager::OnPaint()
     const int width = client.Width();
     const int height = client.Height();
 
+    if (m_pExtras)
+        m_pExtras->shownChanges = 0;
     PAINTSTRUCT ps;
     HDC paintDC = ::BeginPaint(m_hWnd, &ps);
     if (width > 0 && height > 0 && paintDC)
@@ -218,32 +303,47 @@ void PaintManager::PaintBackground(HDC frame, int width, int height, const CRect
 
 bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
 {
-    // A layered window is published whole, so every pixel of the frame is
-    // cleared and gets its alpha, not only those of the update rectangle.
-    if (m_bLayered)
-        update = CRect(0, 0, width, height);
-    FrameDC frame;
-    frame.hwnd = m_hWnd;
-    frame.screen = ::GetDC(m_hWnd);
-    if (!frame.screen)
+    HostExtras& extras = Extras();
+    bool fresh = false;
+    if (!extras.frame.Ensure(paintDC, width, height, fresh))
         return false;
-    frame.memory = ::CreateCompatibleDC(frame.screen);
-    DWORD* bits = nullptr;
-    unsigned char* pixels = nullptr;
-    frame.bitmap = MRender::CreateARGB32Bitmap(frame.screen, width, height, &pixels);
-    bits = reinterpret_cast<DWORD*>(pixels);
-    if (!frame.memory || !frame.bitmap || !bits)
-        return false;
-    frame.old = ::SelectObject(frame.memory, frame.bitmap);
-    int saved = ::SaveDC(frame.memory);
-
+    HDC memory = extras.frame.Dc();
+    DWORD* bits = extras.frame.Bits();
+    CRect client(0, 0, width, height);
+    bool whole = false;
+    if (m_bLayered) {
+        // A layered window is published from the kept frame. Only a change
+        // the host invalidated itself is redrawn alone; any other paint
+        // (first, resized, or asked for from outside) composes the whole
+        // window. The changed part grows to cover every control it touches,
+        // so that no control is drawn half outside it.
+        CRect dirty = extras.layeredDirty;
+        whole = fresh || !extras.frameShown || dirty.IsRectEmpty() ||
+                !(dirty.Intersect(update) == update);
+        if (!whole)
+            for (int i = 0; i < 4; ++i) {
+                CRect grown = BackgroundArea(update, client);
+                if (grown == update)
+                    break;
+                update = grown;
+            }
+        if (whole)
+            update = client;
+    }
+    extras.layeredDirty = CRect();
+    int saved = ::SaveDC(memory);
+    // Outside a part being redrawn the kept picture stands, overlay included.
+    if (m_bLayered && !whole)
+        ::IntersectClipRect(memory, update.left, update.top, update.right, update.bottom);
     if (m_bLayered)
         ForEachPixel(bits, width, height, update, [](DWORD& p) { p = 0; });
-    CRect paint = m_bLayered ? CRect(0, 0, width, height) : update;
-    CRect client(0, 0, width, height);
-    PaintBackground(frame.memory, width, height, m_bKeepFrame ? client : BackgroundArea(paint, client));
-    DrawControl(frame.memory, paint);
-    DrawCaret(frame.memory, paint);
+    CRect paint = update;
+    // A kept copy of a frame shows the background everywhere; a layered
+    // frame redrawn in part keeps its picture outside the part.
+    bool backEverywhere = m_bKeepFrame && !(m_bLayered && !whole);
+    PaintBackground(memory, width, height, backEverywhere ? client : BackgroundArea(paint, client));
+    DrawControl(memory, paint);
+    DrawCaret(memory, paint);
     ::GdiFlush();
     if (m_bLayered) {
         // GDI leaves alpha at 0: such pixels that carry colour are opaque.
@@ -252,27 +352,48 @@ bool PaintManager::PaintFrame(HDC paintDC, CRect update, int width, int height)
                 p |= 0xFF000000;
         });
     }
-    DrawOverlay(frame.memory, CRect(0, 0, width, height));
-    ::RestoreDC(frame.memory, saved);
+    DrawOverlay(memory, client);
+    ::RestoreDC(memory, saved);
     ::GdiFlush();
-    if (m_bLayered) {
-        LONG_PTR ex = ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
-        if (!(ex & WS_EX_LAYERED))
-            ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
-        SIZE size = {width, height};
-        POINT source = {0, 0};
-        BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        ::UpdateLayeredWindow(m_hWnd, frame.screen, nullptr, &size, frame.memory, &source, 0, &blend, ULW_ALPHA);
-    } else {
-        ::BitBlt(paintDC, update.left, update.top, update.Width(), update.Height(), frame.memory, update.left,
-                 update.top, SRCCOPY);
-    }
+    if (m_bLayered)
+        PublishLayered(paintDC, memory, width, height, update, whole);
+    else
+        ::BitBlt(paintDC, update.left, update.top, update.Width(), update.Height(), memory, update.left, update.top,
+                 SRCCOPY);
     if (m_bKeepFrame) {
         m_vecLastFrame.assign(bits, bits + static_cast<size_t>(width) * static_cast<size_t>(height));
         m_szLastFrame.cx = width;
         m_szLastFrame.cy = height;
     }
     return true;
+}
+
+void PaintManager::PublishLayered(HDC, HDC frame, int width, int height, const CRect& dirty, bool whole)
+{
+    LONG_PTR ex = ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
+    if (!(ex & WS_EX_LAYERED))
+        ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+    SIZE size = {width, height};
+    POINT source = {0, 0};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    RECT changed = dirty;
+    UPDATELAYEREDWINDOWINFO info = {};
+    info.cbSize = sizeof(info);
+    info.psize = &size;
+    info.hdcSrc = frame;
+    info.pptSrc = &source;
+    info.pblend = &blend;
+    info.dwFlags = ULW_ALPHA;
+    info.prcDirty = whole ? nullptr : &changed;
+    BOOL published = ::UpdateLayeredWindowIndirect(m_hWnd, &info);
+    if (!published && !whole) {
+        // Published whole when a dirty rectangle is refused.
+        info.prcDirty = nullptr;
+        published = ::UpdateLayeredWindowIndirect(m_hWnd, &info);
+    }
+    if (!published)
+        published = ::UpdateLayeredWindow(m_hWnd, nullptr, nullptr, &size, frame, &source, 0, &blend, ULW_ALPHA);
+    Extras().frameShown = published != FALSE;
 }
 
 DWORD PaintManager::GetFramePixel(int x, int y) const

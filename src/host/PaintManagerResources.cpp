@@ -1,6 +1,7 @@
 // Resources the host keeps for its window: background image, skin images
 // and fonts.
 #include "SarvUI/host/PaintManager.h"
+#include "HostExtras.h"
 #include "SarvUI/render/MRender.h"
 #include "SarvUI/runtime/Manager.h"
 #include <shlwapi.h>
@@ -152,8 +153,26 @@ ImgResInfo* PaintManager::AddImgResInfo(UINT id, CString type, int cellCount, in
     return stored;
 }
 
+int PaintManager::IsCachedImage(const Gdiplus::Image* image)
+{
+    if (!image)
+        return 0;
+    ScopedLock lock(m_csImageRes);
+    for (const std::map<CString, ImgResInfo*>::value_type& entry : m_mapImageFiles)
+        if (entry.second->image == image)
+            return 1;
+    for (const std::map<UINT, ImgResInfo*>* cache : {&m_mapAppImages, &m_mapLibImages})
+        for (const std::map<UINT, ImgResInfo*>::value_type& entry : *cache)
+            if (entry.second->image == image)
+                return 1;
+    return 0;
+}
+
 void PaintManager::ClearImgResInfo()
 {
+    // Shared looks were drawn from these images.
+    if (m_pExtras)
+        m_pExtras->looks.Clear();
     ScopedLock lock(m_csImageRes);
     DeleteRecords(m_mapImageFiles);
     DeleteRecords(m_mapAppImages);

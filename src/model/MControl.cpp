@@ -139,8 +139,8 @@ void MControl::InvalidateRect(const RECT*, int erase)
     HWND hwnd = m_pManager->GetPaintWnd();
     if (!hwnd || !::IsWindow(hwnd))
         return;
-    if (m_pManager->IsLayered())
-        ::InvalidateRect(hwnd, nullptr, TRUE);
+    if (m_pManager->IsLayered() || !::IsWindowVisible(hwnd))
+        m_pManager->InvalidateChange(m_rcControl);
     else
         ::InvalidateRect(hwnd, &m_rcControl, erase);
 }

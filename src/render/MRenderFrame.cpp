@@ -1,5 +1,6 @@
 // Nine-grid skin drawing, fading transitions and rounded rectangles.
 #include "SarvUI/render/MRender.h"
+#include <algorithm>
 #include <cmath>
 
 namespace SarvUI {
@@ -87,6 +88,38 @@ void MRender::DrawImageFrameMID(Gdiplus::Graphics& graphics, Gdiplus::Image* ima
     DrawPiece(graphics, image, R - r, B - m, r, m, sx + sw - r, sy + sh - m, r, m);
 }
 
+namespace {
+
+// The part [first, last) of the steps 0 .. count - 1, placed from origin on,
+// that falls inside [low, high) of the clip box: a transition costs what can
+// show, not what its rectangle covers.
+struct StepRange {
+    int first;
+    int last;
+};
+
+StepRange ClipSteps(long long origin, int count, long long low, long long high)
+{
+    long long first = std::max<long long>(0, low - origin);
+    long long last = std::min<long long>(count, high - origin);
+    if (last < first)
+        last = first;
+    return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+// The destination's clip box; false when it cannot be read (then nothing is cut).
+bool ClipBoxOf(HDC dc, RECT& box)
+{
+    int kind = ::GetClipBox(dc, &box);
+    if (kind == ERROR)
+        return false;
+    if (kind == NULLREGION)
+        box = RECT{0, 0, 0, 0};
+    return true;
+}
+
+} // namespace
+
 int MRender::DrawVerticalTransition(HDC& dest, HDC& src, const CRect& rcDest, const CRect& rcSrc,
                                     int startTransparency, int endTransparency)
 {
@@ -94,13 +127,14 @@ int MRender::DrawVerticalTransition(HDC& dest, HDC& src, const CRect& rcDest, co
     if (height <= 0)
         return 255;
     const AlphaRamp ramp = MakeRamp(startTransparency, endTransparency, height);
-    BYTE alpha = 255;
-    for (int i = 0; i < height; ++i) {
-        alpha = RampAlpha(ramp, i);
+    RECT box;
+    StepRange rows = ClipBoxOf(dest, box) ? ClipSteps(rcDest.top, height, box.top, box.bottom) : StepRange{0, height};
+    if (box.right <= rcDest.left || box.left >= rcDest.right)
+        rows.last = rows.first;
+    for (int i = rows.first; i < rows.last; ++i)
         ::AlphaBlend(dest, rcDest.left, rcDest.top + i, width, 1, src, rcSrc.left, rcSrc.top + i, width, 1,
-                     ConstantAlpha(alpha));
-    }
-    return alpha;
+                     ConstantAlpha(RampAlpha(ramp, i)));
+    return RampAlpha(ramp, height - 1);
 }
 
 int MRender::DrawHorizontalTransition(HDC& dest, HDC& src, const CRect& rcDest, const CRect& rcSrc,
@@ -110,27 +144,37 @@ int MRender::DrawHorizontalTransition(HDC& dest, HDC& src, const CRect& rcDest, 
     if (width <= 0)
         return 255;
     const AlphaRamp ramp = MakeRamp(startTransparency, endTransparency, width);
-    BYTE alpha = 255;
-    for (int i = 0; i < width; ++i) {
-        alpha = RampAlpha(ramp, i);
+    RECT box;
+    StepRange columns =
+        ClipBoxOf(dest, box) ? ClipSteps(rcDest.left, width, box.left, box.right) : StepRange{0, width};
+    if (box.bottom <= rcDest.top || box.top >= rcDest.bottom)
+        columns.last = columns.first;
+    for (int i = columns.first; i < columns.last; ++i)
         ::AlphaBlend(dest, rcDest.left + i, rcDest.top, 1, height, src, rcSrc.left + i, rcSrc.top, 1, height,
-                     ConstantAlpha(alpha));
-    }
-    return alpha;
+                     ConstantAlpha(RampAlpha(ramp, i)));
+    return RampAlpha(ramp, width - 1);
 }
 
 void MRender::DrawRightBottomTransition(HDC& dest, HDC& src, CRect area, int size, unsigned long)
 {
     if (size <= 0)
         return;
-    const int x0 = area.Width() - size, y0 = area.Height() - size;
-    for (int i = 0; i < size; ++i) {
-        for (int j = 0; j < size; ++j) {
+    const long long x0 = static_cast<long long>(area.Width()) - size;
+    const long long y0 = static_cast<long long>(area.Height()) - size;
+    RECT box;
+    StepRange columns = {0, size}, rows = {0, size};
+    if (ClipBoxOf(dest, box)) {
+        columns = ClipSteps(x0, size, box.left, box.right);
+        rows = ClipSteps(y0, size, box.top, box.bottom);
+    }
+    for (int i = columns.first; i < columns.last; ++i) {
+        for (int j = rows.first; j < rows.last; ++j) {
             double distance = std::sqrt(static_cast<double>(i) * i + static_cast<double>(j) * j);
             if (distance > size)
                 distance = size;
             const BYTE alpha = static_cast<BYTE>(static_cast<int>(255.0 - distance * 255.0 / size));
-            ::AlphaBlend(dest, x0 + i, y0 + j, 1, 1, src, x0 + i, y0 + j, 1, 1, ConstantAlpha(alpha));
+            const int x = static_cast<int>(x0 + i), y = static_cast<int>(y0 + j);
+            ::AlphaBlend(dest, x, y, 1, 1, src, x, y, 1, 1, ConstantAlpha(alpha));
         }
     }
 }

@@ -113,3 +113,88 @@ TEST(Transition, CornerFadesRadiallyFromTheInnerPoint)
     EXPECT_EQ(scene.dest.At(39, 29), 0xFF000000u);
     EXPECT_EQ(scene.dest.At(35, 25), 0xFF000000u);
 }
+
+namespace {
+
+enum class Fade { Vertical, Horizontal, Corner };
+
+struct ClippedFade {
+    const char* name;
+    Fade fade;
+    CRect dest;  // destination rectangle (corner: the area)
+    CRect clip;  // clip box set on the destination
+};
+
+// Source white over a gradient-free area, so every blended pixel is visible.
+int DrawFade(Fade fade, HDC& dest, HDC& source, const CRect& rect)
+{
+    switch (fade) {
+    case Fade::Vertical: return MRender::DrawVerticalTransition(dest, source, rect, rect, 0, 100);
+    case Fade::Horizontal: return MRender::DrawHorizontalTransition(dest, source, rect, rect, 100, 20);
+    case Fade::Corner: MRender::DrawRightBottomTransition(dest, source, rect, 40, 0); return 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Cutting the work to the destination's clip box leaves every pixel inside
+// it as the uncut drawing makes it, and touches nothing outside.
+TEST(Transition, ClippedFadeMatchesUnclippedInsideTheClip)
+{
+    const ClippedFade cases[] = {
+        {"rows cut above and below", Fade::Vertical, CRect(10, 10, 70, 110), CRect(0, 40, 120, 60)},
+        {"rows right of the clip", Fade::Vertical, CRect(10, 10, 70, 110), CRect(80, 0, 120, 120)},
+        {"rows partly left of the clip", Fade::Vertical, CRect(10, 10, 70, 110), CRect(40, 0, 120, 30)},
+        {"columns cut left and right", Fade::Horizontal, CRect(10, 10, 110, 50), CRect(30, 0, 50, 120)},
+        {"columns below the clip", Fade::Horizontal, CRect(10, 10, 110, 50), CRect(0, 60, 120, 120)},
+        {"corner cut to a square", Fade::Corner, CRect(0, 0, 100, 100), CRect(70, 70, 90, 90)},
+        {"corner outside the clip", Fade::Corner, CRect(0, 0, 100, 100), CRect(0, 0, 50, 50)},
+    };
+    for (const ClippedFade& c : cases) {
+        FadeScene reference(CRect(0, 0, 120, 120));
+        FadeScene clipped(CRect(0, 0, 120, 120));
+        int expected = DrawFade(c.fade, reference.dest.dc(), reference.source.dc(), c.dest);
+        ::IntersectClipRect(clipped.dest.dc(), c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+        EXPECT_EQ(DrawFade(c.fade, clipped.dest.dc(), clipped.source.dc(), c.dest), expected) << c.name;
+        ::SelectClipRgn(clipped.dest.dc(), nullptr);
+        int differing = 0, outsideTouched = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 120; ++x) {
+                DWORD pixel = clipped.dest.At(x, y);
+                if (c.clip.PtInRect(POINT{x, y}))
+                    differing += pixel != reference.dest.At(x, y);
+                else
+                    outsideTouched += pixel != 0xFF000000u;
+            }
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_EQ(outsideTouched, 0) << c.name;
+    }
+}
+
+// Rectangles a billion pixels long finish at once: only what can show is
+// blended. Near the end of a fade-in every visible line has alpha 254.
+TEST(Transition, HugeRectanglesDrawOnlyWhatShows)
+{
+    const int top = 10 - 999999990; // the visible rows are the last 110 of 1,000,000,100
+    FadeScene vertical(CRect(0, 0, 120, 120));
+    const CRect tall(50, top, 60, 110);
+    EXPECT_EQ(MRender::DrawVerticalTransition(vertical.dest.dc(), vertical.source.dc(), tall, tall, 100, 0), 254);
+    EXPECT_NEAR(Red(vertical.dest.At(55, 0)), 254, 1);
+    EXPECT_NEAR(Red(vertical.dest.At(55, 109)), 254, 1);
+    EXPECT_EQ(vertical.dest.At(55, 110), 0xFF000000u);
+
+    FadeScene horizontal(CRect(0, 0, 120, 120));
+    const CRect wide(top, 20, 110, 30);
+    EXPECT_EQ(MRender::DrawHorizontalTransition(horizontal.dest.dc(), horizontal.source.dc(), wide, wide, 100, 0),
+              254);
+    EXPECT_NEAR(Red(horizontal.dest.At(0, 25)), 254, 1);
+    EXPECT_EQ(horizontal.dest.At(110, 25), 0xFF000000u);
+
+    // A corner of 100,000 pixels: its inner point at (60, 60) is opaque.
+    FadeScene corner(CRect(0, 0, 120, 120));
+    MRender::DrawRightBottomTransition(corner.dest.dc(), corner.source.dc(), CRect(0, 0, 100060, 100060), 100000, 0);
+    EXPECT_NEAR(Red(corner.dest.At(60, 60)), 255, 1);
+    EXPECT_NEAR(Red(corner.dest.At(119, 119)), 254, 1);
+    EXPECT_EQ(corner.dest.At(59, 60), 0xFF000000u);
+}

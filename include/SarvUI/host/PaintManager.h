@@ -17,6 +17,8 @@ namespace SarvUI {
 
 class MWindow;
 class BackgroundCache;
+class LookCache;
+struct HostExtras;
 class MRichEdit;
 class MControlFont;
 class AccessibleNode;
@@ -165,6 +167,19 @@ public:
     CRect GetCaretRect() const { return m_rcCaret; }
     int IsCaretOn() const { return m_bCaretOn; }
     int IsCaretShown() const { return m_bCaretShown; }
+    // Invalidates rect of the window for a change of what it shows. While
+    // the window is hidden nothing reaches the platform: the changes are
+    // invalidated once, as their union, when it is shown. Past a few changes
+    // between two paints their union is invalidated. In a layered window
+    // the rectangle is remembered, so that the paint redraws and publishes
+    // only what changed.
+    void InvalidateChange(const CRect& rect);
+    // Looks of controls rendered once and shared by controls that look the
+    // same; null before Init.
+    LookCache* GetLookCache();
+    // Whether image is one of the host's cached skin images (which live
+    // until ClearImgResInfo).
+    int IsCachedImage(const Gdiplus::Image* image);
 
     // --- control timers ---------------------------------------------------
     int SetTimer(MControl* control, UINT key, UINT elapse);
@@ -424,6 +439,17 @@ private:
     void ReleaseAccessibleRoot();
     AccessibleNode* m_pAccessibleRoot = nullptr;
     long m_lAccessibleFocus = 0; // child id of the focus last announced
+    HostExtras* m_pExtras; // kept frame, shared looks, hit-test grid
+
+    HostExtras& Extras();
+    // The controls of the control list that take raw window messages.
+    const std::vector<MControl*>& RawMessageTargets();
+    // Routes a move to the controls under the point and those it left;
+    // returns the new hover control.
+    MControl* RouteMoveThroughGrid(UINT flags, CPoint point);
+    // Invalidates what changed while the window was hidden.
+    void OnShown();
+    void PublishLayered(HDC screen, HDC frame, int width, int height, const CRect& dirty, bool whole);
 };
 
 } // namespace SarvUI

@@ -1,4 +1,5 @@
 #pragma once
+#include <typeinfo>
 #include <vector>
 #include "../CString.h"
 #include "../Lock.h"
@@ -154,6 +155,18 @@ public:
     int OnTimer();
     void Draw(HDC& dc, CRect paint);
 
+    // Whether the host offers this control raw window messages
+    // (OnWindowMessage). Every control is offered them unless its class
+    // declared, with QuietWindowMessages, that it does not take them; a
+    // class derived from such a class is offered them again.
+    int WantsWindowMessages() const { return !m_pQuietType || typeid(*this) != *m_pQuietType; }
+
+    // Which looks of a render cache that holds several side by side are
+    // drawn (bit i for look i); kept by painters that draw looks when first
+    // shown. Meaningful only while the cache is valid (GetUpdate).
+    unsigned GetDrawnLooks() const { return m_uDrawnLooks; }
+    void SetDrawnLooks(unsigned looks) { m_uDrawnLooks = looks; }
+
     // A control taken out of its owner's list but not yet destroyed, because
     // an event is still being routed through it.
     int IsRemoved() const { return m_bRemoved; }
@@ -163,6 +176,10 @@ protected:
     int IsKeyDown() const { return m_bKeyDown; }
     int UseImageECM() const { return m_bImageECM; }
     int PositionItem2Value(const ONDU_POSITION_ITEM& item, int low, int high);
+    // Called by the constructor of a class that does not override
+    // OnWindowMessage, with its own type: objects of exactly that class are
+    // then not offered raw window messages (see WantsWindowMessages).
+    void QuietWindowMessages(const std::type_info& type) { m_pQuietType = &type; }
 
     // Called for every child that leaves the child or the area list, before
     // it is destroyed, and again from the child's destructor when it was not
@@ -251,6 +268,8 @@ private:
     void ForgetChild(MControl* child);
 
     int m_bRemoved;
+    const std::type_info* m_pQuietType = nullptr;
+    unsigned m_uDrawnLooks = 0;
 
 public:
     // --- accessibility ------------------------------------------------------

@@ -7,6 +7,10 @@ namespace SarvUI {
 namespace ButtonPaint {
 
 namespace {
+// Marks a render cache laid out by PaintCells (all looks drawn at once, maybe
+// fewer cells): a later on-demand paint of the same control remakes it.
+const unsigned kAllLooksLayout = 0x80000000u;
+
 // The disabled looks of a check or radio button, unchecked and checked.
 const int kCheckDisabledLook = 3;
 const int kCheckedDisabledLook = 7;
@@ -62,6 +66,7 @@ void PaintCells(MControl& control, HDC& dc, int cells, int shown, const RenderLo
     if (!control.GetUpdate()) {
         // Every cell starts from the background beneath the control.
         control.UpdateMemDC(dc, width * cells, height);
+        control.SetDrawnLooks(kAllLooksLayout);
         HDC cache = control.GetMemDC();
         if (!cache)
             return;
@@ -75,6 +80,54 @@ void PaintCells(MControl& control, HDC& dc, int cells, int shown, const RenderLo
     if (!cache)
         return;
     int cell = shown < 0 || shown >= cells ? 0 : shown;
+    MRender::BitBlt(dc, rc.left, rc.top, width, height, cache, cell * width, 0);
+}
+
+void PaintLooksOnDemand(MControl& control, HDC& dc, int cells, int shown, const RenderLook& render,
+                        const LookKey* shared)
+{
+    CRect rc = control.GetRect();
+    int width = rc.Width();
+    int height = rc.Height();
+    if (width <= 0 || height <= 0 || cells <= 0)
+        return;
+    if (!control.GetUpdate() || (control.GetDrawnLooks() & kAllLooksLayout)) {
+        control.UpdateMemDC(dc, width * cells, height);
+        control.SetDrawnLooks(0);
+    }
+    HDC cache = control.GetMemDC();
+    if (!cache)
+        return;
+    int cell = shown < 0 || shown >= cells ? 0 : shown;
+    unsigned bit = 1u << cell;
+    if (!(control.GetDrawnLooks() & bit)) {
+        // The look starts from the background beneath the control.
+        MRender::BitBlt(cache, cell * width, 0, width, height, dc, rc.left, rc.top);
+        PaintManager* host = control.GetManager();
+        LookCache* looks = shared && host ? host->GetLookCache() : nullptr;
+        HDC look = nullptr;
+        if (looks) {
+            LookKey key = *shared;
+            key.look = cell;
+            key.width = width;
+            key.height = height;
+            look = looks->Find(key);
+            if (!look && (look = looks->Add(key, dc)) != nullptr) {
+                Gdiplus::Graphics graphics(look);
+                graphics.TranslateTransform(static_cast<Gdiplus::REAL>(-cell * width), 0.0f);
+                render(graphics, width, height, cell);
+            }
+        }
+        if (look) {
+            BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+            ::GdiAlphaBlend(cache, cell * width, 0, width, height, look, 0, 0, width, height, blend);
+        } else {
+            ::SetBkMode(cache, TRANSPARENT);
+            Gdiplus::Graphics graphics(cache);
+            render(graphics, width, height, cell);
+        }
+        control.SetDrawnLooks(control.GetDrawnLooks() | bit);
+    }
     MRender::BitBlt(dc, rc.left, rc.top, width, height, cache, cell * width, 0);
 }
 
@@ -174,12 +227,63 @@ void DrawPushCaptions(Gdiplus::Graphics& graphics, MControlFont& control, int wi
     }
 }
 
+void DrawPushLook(Gdiplus::Graphics& graphics, MControlFont& control, int width, int height, int frame,
+                  const CRect& textRect, int look)
+{
+    if (Gdiplus::Image* image = control.GetImage()) {
+        CSize cell = control.GetImageSize();
+        MRender::DrawImageFrame(graphics, image, CRect(look * width, 0, (look + 1) * width, height), look * cell.cx,
+                                0, cell.cx, cell.cy, frame);
+    }
+    CString caption = control.GetTitle();
+    std::unique_ptr<Gdiplus::Font> font = CaptionFont(graphics, control, caption);
+    if (!font)
+        return;
+    auto format = MakeFormat(Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentCenter);
+    int p = look == PushLogic::kPressed ? 1 : 0;
+    Gdiplus::RectF box = textRect.IsRectEmpty()
+                             ? Gdiplus::RectF(static_cast<Gdiplus::REAL>(look * width + p), static_cast<Gdiplus::REAL>(p),
+                                              static_cast<Gdiplus::REAL>(width), static_cast<Gdiplus::REAL>(height))
+                             : Gdiplus::RectF(static_cast<Gdiplus::REAL>(look * width + textRect.left + p),
+                                              static_cast<Gdiplus::REAL>(textRect.top + p),
+                                              static_cast<Gdiplus::REAL>(textRect.Width()),
+                                              static_cast<Gdiplus::REAL>(textRect.Height()));
+    Gdiplus::Color color = look == PushLogic::kDisabled ? Gdiplus::Color(kDisabledCaption) : control.GetTextColor();
+    DrawTextBox(graphics, caption, *font, box, *format, color);
+}
+
+const LookKey* PushLookKey(MControlFont& control, int kind, int frame, const CRect& textRect, LookKey& key)
+{
+    PaintManager* host = control.GetManager();
+    Gdiplus::Image* image = control.GetImage();
+    if (!host || (image && !host->IsCachedImage(image)))
+        return nullptr;
+    key.kind = kind;
+    key.image = image;
+    CSize cell = control.GetImageSize();
+    key.cellWidth = cell.cx;
+    key.cellHeight = cell.cy;
+    key.frame = frame;
+    key.caption = control.GetTitle();
+    key.font = control.GetTextFont();
+    key.fontSize = control.GetFontWidth();
+    key.fontStyle = control.GetFontStyle();
+    key.textColor = control.GetTextColor().GetValue();
+    key.hint = control.GetTextRenderingHint();
+    control.GetAlignment(key.alignment, key.vAlignment);
+    key.textRect = textRect;
+    return &key;
+}
+
 void PaintPushLooks(MControlFont& control, HDC& dc, int state, int frame, const CRect& textRect)
 {
-    PaintCells(control, dc, kPushLooks, state, [&](Gdiplus::Graphics& graphics, int width, int height) {
-        DrawFramedCells(graphics, control, width, height, frame);
-        DrawPushCaptions(graphics, control, width, height, textRect);
-    });
+    LookKey key;
+    const LookKey* shared = PushLookKey(control, 1, frame, textRect, key);
+    PaintLooksOnDemand(control, dc, kPushLooks, state,
+                       [&](Gdiplus::Graphics& graphics, int width, int height, int look) {
+                           DrawPushLook(graphics, control, width, height, frame, textRect, look);
+                       },
+                       shared);
 }
 
 void PaintCheckLooks(MControlFont& control, HDC& dc, int state, const CString& caption, Gdiplus::StringAlignment line,

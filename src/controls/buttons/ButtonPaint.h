@@ -8,6 +8,7 @@
 #include "SarvUI/model/MControlFont.h"
 #include "SarvUI/render/MRender.h"
 #include "SarvUI/host/PaintManager.h"
+#include "host/LookCache.h"
 
 namespace SarvUI {
 namespace ButtonPaint {
@@ -38,6 +39,20 @@ using RenderLooks = std::function<void(Gdiplus::Graphics& graphics, int width, i
 // into every cell, then `render` draws the looks. Then cell `shown` is
 // copied to the control's rectangle. A zero-sized control draws nothing.
 void PaintCells(MControl& control, HDC& dc, int cells, int shown, const RenderLooks& render);
+
+// Draws look `look` into its cell of the cache: (graphics, width and height
+// of one cell, look); the cell's left edge lies at look x width.
+using RenderLook = std::function<void(Gdiplus::Graphics& graphics, int width, int height, int look)>;
+
+// The render cache protocol with looks drawn when first shown: a stale
+// cache is remade at `cells` looks and marked as holding none; the look
+// `shown` is drawn into its cell (over the pixels under the control) the
+// first time it is needed, then copied to the control's rectangle. When
+// `shared` is given and the control's host keeps shared looks, the look is
+// rendered once per host for every control with the same key, on
+// transparent black, and blended over the control's background.
+void PaintLooksOnDemand(MControl& control, HDC& dc, int cells, int shown, const RenderLook& render,
+                        const LookKey* shared);
 
 // The control's font by the drawing recipe (family from the host, em size
 // in pixels, style); Get() is null when the host has no family.
@@ -82,6 +97,14 @@ void DrawTextBox(Gdiplus::Graphics& graphics, const CString& text, const Gdiplus
 // (control coordinates) replaces the whole cell as the layout box.
 void DrawPushCaptions(Gdiplus::Graphics& graphics, MControlFont& control, int width, int height,
                       const CRect& textRect);
+// One look of a push button: its skin cell stretched over cache cell `look`
+// with a nine-grid border of `frame` pixels, then its caption.
+void DrawPushLook(Gdiplus::Graphics& graphics, MControlFont& control, int width, int height, int frame,
+                  const CRect& textRect, int look);
+// The key under which a push button's looks are shared, or null (with key
+// untouched) when they cannot be: no host, or a skin not from the host's cache.
+const LookKey* PushLookKey(MControlFont& control, int kind, int frame, const CRect& textRect, LookKey& key);
+
 // A push button's four looks: the skin stretched with a nine-grid border of
 // `frame` pixels and the captions of DrawPushCaptions; then look `state` is
 // shown.

@@ -13,22 +13,26 @@ const AIRBLADDER_TYPE kTipType = static_cast<AIRBLADDER_TYPE>(5);
 CImageButton::CImageButton(MObject* parent, UINT id, CRect rect, const wchar_t* caption, int visible, int enabled)
     : MButton(parent, id, rect, caption, visible, enabled), m_nAirBladderMode(static_cast<AIRBLADDER_MODE>(0))
 {
+    QuietWindowMessages(typeid(CImageButton));
 }
 
 CImageButton::~CImageButton() = default;
 
 void CImageButton::DrawControl(HDC& dc, CRect)
 {
-    ButtonPaint::PaintCells(*this, dc, ButtonPaint::kPushLooks, m_nState,
-                            [this](Gdiplus::Graphics& graphics, int width, int height) {
-        for (int i = 0; i < ButtonPaint::kPushLooks; ++i) {
-            ButtonPaint::DrawNatural(graphics, m_pImage, i * width, 0, i * m_nImageWidth, m_nImageWidth,
-                                     m_nImageHeight);
-            // The icon's first cell, centred (a little right and up).
-            ButtonPaint::DrawNatural(graphics, m_pIconImage.get(), i * width + (width - m_nIconWidth) / 2 + 2,
-                                     (height - m_nIconHeight) / 2 - 4, 0, m_nIconWidth, m_nIconHeight);
-        }
-    });
+    // Looks are shared between buttons only without an icon: the icon is
+    // the button's own image.
+    LookKey key;
+    const LookKey* shared = m_pIconImage ? nullptr : ButtonPaint::PushLookKey(*this, 2, 0, CRect(), key);
+    if (shared)
+        key.caption = CString(); // the caption is not drawn
+    ButtonPaint::PaintLooksOnDemand(*this, dc, ButtonPaint::kPushLooks, m_nState,
+                                    [this](Gdiplus::Graphics& graphics, int width, int height, int i) {
+        ButtonPaint::DrawNatural(graphics, m_pImage, i * width, 0, i * m_nImageWidth, m_nImageWidth, m_nImageHeight);
+        // The icon's first cell, centred (a little right and up).
+        ButtonPaint::DrawNatural(graphics, m_pIconImage.get(), i * width + (width - m_nIconWidth) / 2 + 2,
+                                 (height - m_nIconHeight) / 2 - 4, 0, m_nIconWidth, m_nIconHeight);
+    }, shared);
 }
 
 int CImageButton::OnControlMouseMove(UINT flags, CPoint point)

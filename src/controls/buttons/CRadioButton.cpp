@@ -16,9 +16,9 @@ const int kTopOffset = 2;
 } // namespace
 
 CRadioButton::CRadioButton(MObject* parent, UINT id, CRect rect, const wchar_t* caption, int visible, int enabled)
-    : MControlFont(parent, id, rect, caption, visible, enabled, 1), m_nState(0), m_nCheck(0), m_bPressedInside(0),
-      m_bFocusShown(0)
+    : MControlFont(parent, id, rect, caption, visible, enabled, 1)
 {
+    QuietWindowMessages(typeid(CRadioButton));
     m_bTabStop = 1;
     m_nImageCount = ButtonPaint::kCheckLooks;
 }
@@ -28,7 +28,7 @@ CRadioButton::~CRadioButton() = default;
 void CRadioButton::DrawControl(HDC& dc, CRect)
 {
     // The caption is placed by its measured size and the control's alignment.
-    ButtonPaint::PaintCheckLooks(*this, dc, m_nState, m_strTitle, Gdiplus::StringAlignmentNear,
+    ButtonPaint::PaintCheckLooks(*this, dc, m_toggle.state, m_strTitle, Gdiplus::StringAlignmentNear,
                                  [this](const Gdiplus::Font& font, const Gdiplus::StringFormat& format, int width,
                                         int height) {
         Gdiplus::Size text = MRender::GetTextBounds(font, format, m_strTitle);
@@ -44,29 +44,29 @@ void CRadioButton::DrawControl(HDC& dc, CRect)
 int CRadioButton::SetControlFocus(int focus)
 {
     MControlFont::SetControlFocus(focus);
-    return CheckLogic::ShowFocus(*this, m_bFocusShown, focus);
+    return CheckLogic::ShowFocus(*this, m_toggle, focus);
 }
 
 void CRadioButton::SetControlEnabled(int enabled)
 {
-    CheckLogic::Enable(*this, m_bEnabled, m_nState, m_nCheck, enabled);
+    CheckLogic::Enable(*this, m_bEnabled, m_toggle, enabled);
 }
 
 int CRadioButton::OnControlMouseMove(UINT, CPoint point)
 {
-    return CheckLogic::Move(*this, m_nState, m_nCheck, m_bPressedInside, point);
+    return CheckLogic::Move(*this, m_toggle, point);
 }
 
 int CRadioButton::OnControlLButtonDown(UINT, CPoint point)
 {
-    return CheckLogic::Down(*this, m_nState, m_nCheck, m_bPressedInside, m_bFocusShown, point);
+    return CheckLogic::Down(*this, m_toggle, point);
 }
 
 int CRadioButton::OnControlLButtonUp(UINT, CPoint point)
 {
-    return CheckLogic::Up(*this, m_nState, m_nCheck, m_bPressedInside, point, [this] {
-        const int wasChecked = m_nCheck;
-        m_nCheck = 1;
+    return CheckLogic::Up(*this, m_toggle, point, [this] {
+        const int wasChecked = m_toggle.check;
+        m_toggle.check = 1;
         ResetGroupCheck();
         if (!wasChecked)
             NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
@@ -76,40 +76,40 @@ int CRadioButton::OnControlLButtonUp(UINT, CPoint point)
 int CRadioButton::OnControlKeyDown(UINT key, UINT repeat, UINT mods)
 {
     bool hotKey = MControlFont::OnControlKeyDown(key, repeat, mods) != 0;
-    if (!CheckLogic::TakesKey(hotKey, m_bFocusShown, key, mods))
+    if (!CheckLogic::TakesKey(hotKey, m_toggle, key, mods))
         return 0;
     if (m_bEnabled) {
-        int wasChecked = m_nCheck;
-        m_nCheck = 1;
-        m_nState = CheckLogic::LookOf(PushLogic::kNormal, 1);
+        int wasChecked = m_toggle.check;
+        m_toggle.check = 1;
+        m_toggle.state = CheckLogic::LookOf(PushLogic::kNormal, 1);
         if (!wasChecked) {
             ResetGroupCheck();
             NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
             UpdateControl(0);
         }
     }
-    SendMessageW(CheckLogic::kCodeKey, 0, m_nCheck);
+    SendMessageW(CheckLogic::kCodeKey, 0, m_toggle.check);
     return 1;
 }
 
 int CRadioButton::SetCheck(int check)
 {
-    if (m_bEnabled && CheckLogic::Store(m_nState, m_nCheck, check)) {
+    if (m_bEnabled && CheckLogic::Store(m_toggle, check)) {
         ResetGroupCheck();
         NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
         UpdateControl(0);
     }
-    return m_nCheck;
+    return m_toggle.check;
 }
 
 void CRadioButton::SetControlCheck(int check)
 {
-    const bool changed = (check != 0) != (m_nCheck != 0);
-    m_nCheck = check;
+    const bool changed = (check != 0) != (m_toggle.check != 0);
+    m_toggle.check = check;
     if (changed)
         NotifyAccessibleEvent(EVENT_OBJECT_STATECHANGE);
     // A disabled button keeps its disabled look.
-    m_nState = CheckLogic::LookOf(m_bEnabled ? PushLogic::kNormal : PushLogic::kDisabled, check);
+    m_toggle.state = CheckLogic::LookOf(m_bEnabled ? PushLogic::kNormal : PushLogic::kDisabled, check);
     UpdateControl(0);
 }
 
@@ -145,7 +145,7 @@ int CRadioButton::SetImage(unsigned id, CString type, int count)
 
 DWORD CRadioButton::GetAccessibleState()
 {
-    return MControlFont::GetAccessibleState() | (m_nCheck ? STATE_SYSTEM_CHECKED : 0);
+    return MControlFont::GetAccessibleState() | (m_toggle.check ? STATE_SYSTEM_CHECKED : 0);
 }
 
 } // namespace SarvUI

@@ -17,6 +17,7 @@ CSwitchButton::CSwitchButton(MObject* parent, UINT id, CRect rect, int visible, 
     : MControlFont(parent, id, rect, nullptr, visible, enabled, 1), m_nState(kNormal), m_nOnWidth(0),
       m_nOnHeight(0), m_nOffWidth(0), m_nOffHeight(0), m_nCheck(0), m_bPressedInside(0)
 {
+    QuietWindowMessages(typeid(CSwitchButton));
     m_bTabStop = 1;
     m_uVAlignment = ButtonPaint::kVAlignCentre;
 }

@@ -15,6 +15,7 @@ CTextButton::CTextButton(MObject* parent, UINT id, CRect rect, const wchar_t* ca
     : MControlFont(parent, id, rect, caption, visible, enabled, 1), m_clrHover(0xFEFEDB00),
       m_clrPressed(0xFEA0A0A0), m_clrDisabled(0xFE808080), m_nState(PushLogic::kNormal)
 {
+    QuietWindowMessages(typeid(CTextButton));
     SetTextColor(Gdiplus::Color(0xFECCCCCC));
 }
 

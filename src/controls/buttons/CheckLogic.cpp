@@ -12,45 +12,44 @@ int PointerLook(bool inside, int check) { return LookOf(inside ? PushLogic::kHov
 
 int LookOf(int pushState, int check) { return pushState + (check ? kCheckedOffset : 0); }
 
-void Enable(MControl& button, int& enabledFlag, int& state, int check, int enabled)
+void Enable(MControl& button, int& enabledFlag, ToggleState& toggle, int enabled)
 {
     if (!PushLogic::StoreEnabled(enabledFlag, enabled))
         return;
-    state = LookOf(enabled ? PushLogic::kNormal : PushLogic::kDisabled, check);
+    toggle.state = LookOf(enabled ? PushLogic::kNormal : PushLogic::kDisabled, toggle.check);
     button.UpdateControl(0);
 }
 
-int ShowFocus(MControl& button, int& focusShown, int focus)
+int ShowFocus(MControl& button, ToggleState& toggle, int focus)
 {
     if (!button.IsVisible() || !button.IsEnabled())
         return 0;
-    focusShown = focus;
+    toggle.focusShown = focus;
     button.UpdateControl(1);
     return 1;
 }
 
-int Move(MControl& button, int& state, int check, int pressedInside, CPoint point)
+int Move(MControl& button, ToggleState& toggle, CPoint point)
 {
-    if (!button.IsEnabled() || pressedInside)
+    if (!button.IsEnabled() || toggle.pressedInside)
         return 0;
-    return PushLogic::Change(button, state, PointerLook(button.GetRect().PtInRect(point), check));
+    return PushLogic::Change(button, toggle.state, PointerLook(button.GetRect().PtInRect(point), toggle.check));
 }
 
-int Down(MControl& button, int& state, int check, int& pressedInside, int& focusShown, CPoint point)
+int Down(MControl& button, ToggleState& toggle, CPoint point)
 {
     if (!button.IsEnabled() || !button.GetRect().PtInRect(point))
         return 0;
-    pressedInside = 1;
-    if (check)
-        focusShown = 1;
-    return PushLogic::Change(button, state, LookOf(PushLogic::kPressed, check));
+    toggle.pressedInside = 1;
+    if (toggle.check)
+        toggle.focusShown = 1;
+    return PushLogic::Change(button, toggle.state, LookOf(PushLogic::kPressed, toggle.check));
 }
 
-int Up(MControl& button, int& state, const int& check, int& pressedInside, CPoint point,
-       const std::function<void()>& click)
+int Up(MControl& button, ToggleState& toggle, CPoint point, const std::function<void()>& click)
 {
-    int pressed = pressedInside;
-    pressedInside = 0;
+    int pressed = toggle.pressedInside;
+    toggle.pressedInside = 0;
     if (!button.IsEnabled())
         return 0;
     bool inside = button.GetRect().PtInRect(point);
@@ -60,19 +59,19 @@ int Up(MControl& button, int& state, const int& check, int& pressedInside, CPoin
         if (!button.IsEnabled())
             return 1;
     }
-    return PushLogic::Change(button, state, PointerLook(inside, check));
+    return PushLogic::Change(button, toggle.state, PointerLook(inside, toggle.check));
 }
 
-bool TakesKey(bool hotKey, int focusShown, UINT key, UINT mods)
+bool TakesKey(bool hotKey, const ToggleState& toggle, UINT key, UINT mods)
 {
-    return hotKey || (focusShown && key == VK_SPACE && mods == 0);
+    return hotKey || (toggle.focusShown && key == VK_SPACE && mods == 0);
 }
 
-bool Store(int& state, int& check, int value)
+bool Store(ToggleState& toggle, int value)
 {
-    bool changed = value != check;
-    check = value;
-    state = LookOf(PushLogic::kNormal, value);
+    bool changed = value != toggle.check;
+    toggle.check = value;
+    toggle.state = LookOf(PushLogic::kNormal, value);
     return changed;
 }
 

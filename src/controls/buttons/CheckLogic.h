@@ -6,6 +6,7 @@
 // repaints from the cache (update 0); a handler answers 1 when it changed.
 #include <functional>
 #include "PushLogic.h"
+#include "SarvUI/controls/buttons/ToggleState.h"
 
 namespace SarvUI {
 namespace CheckLogic {
@@ -18,27 +19,26 @@ int LookOf(int pushState, int check);
 
 // A change of the enabled flag (an unchanged flag does nothing): the flag is
 // stored, the look becomes normal or disabled by the check and repaints.
-void Enable(MControl& button, int& enabledFlag, int& state, int check, int enabled);
+void Enable(MControl& button, int& enabledFlag, ToggleState& toggle, int enabled);
 // Focus, after the base handling: a visible, enabled button stores whether
 // the focus is shown, asks its parent for a repaint (update 1) and answers
 // 1; any other answers 0.
-int ShowFocus(MControl& button, int& focusShown, int focus);
+int ShowFocus(MControl& button, ToggleState& toggle, int focus);
 // Move: an enabled button that is not pressed shows hover inside, normal outside.
-int Move(MControl& button, int& state, int check, int pressedInside, CPoint point);
+int Move(MControl& button, ToggleState& toggle, CPoint point);
 // Press inside an enabled button: the pressed look; a checked button shows
 // the focus from then on.
-int Down(MControl& button, int& state, int check, int& pressedInside, int& focusShown, CPoint point);
+int Down(MControl& button, ToggleState& toggle, CPoint point);
 // Release: the press flag is cleared. On an enabled button a press released
 // inside runs `click` (which changes the check) and sends code 2; a button
 // the parent disabled in answer keeps that look. Then hover inside, normal
 // outside, by the check as it is after the click.
-int Up(MControl& button, int& state, const int& check, int& pressedInside, CPoint point,
-       const std::function<void()>& click);
+int Up(MControl& button, ToggleState& toggle, CPoint point, const std::function<void()>& click);
 // Whether a key toggles the button: its hot key, or space without modifiers
 // while the focus is shown.
-bool TakesKey(bool hotKey, int focusShown, UINT key, UINT mods);
+bool TakesKey(bool hotKey, const ToggleState& toggle, UINT key, UINT mods);
 // Stores a check with the normal look; true when the check changed.
-bool Store(int& state, int& check, int value);
+bool Store(ToggleState& toggle, int value);
 
 } // namespace CheckLogic
 } // namespace SarvUI

@@ -26,6 +26,7 @@ DownloadButton::DownloadButton(MObject* parent, UINT id, CRect rect, const wchar
       m_nFrameSize(kDefaultFrame), m_nIconWidth(0), m_nIconHeight(0), m_nIconCount(kDefaultIconCells),
       m_nProgress(0)
 {
+    QuietWindowMessages(typeid(DownloadButton));
     m_uAlignment = ButtonPaint::kAlignCentre;
 }
 

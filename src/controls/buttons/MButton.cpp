@@ -13,6 +13,7 @@ MButton::MButton(MObject* parent, UINT id, CRect rect, const wchar_t* caption, i
     : MControlFont(parent, id, rect, caption, visible, enabled, 1), m_nState(PushLogic::kNormal),
       m_nFrameSize(kDefaultFrame), m_nIconWidth(0), m_nIconHeight(0), m_nIconCount(kDefaultIconCells)
 {
+    QuietWindowMessages(typeid(MButton));
     m_uAlignment = ButtonPaint::kAlignCentre;
 }
 

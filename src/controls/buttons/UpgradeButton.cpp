@@ -34,6 +34,7 @@ UpgradeButton::UpgradeButton(MObject* parent, UINT id, CRect rect, const wchar_t
     : MControlFont(parent, id, rect, caption, visible, enabled, 1), m_nState(PushLogic::kNormal),
       m_nFrameSize(kDefaultFrame), m_nUpgradeStatus(0)
 {
+    QuietWindowMessages(typeid(UpgradeButton));
     m_uAlignment = ButtonPaint::kAlignCentre;
 }
 

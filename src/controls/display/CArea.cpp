@@ -6,6 +6,7 @@ namespace SarvUI {
 CArea::CArea(MObject* parent, unsigned id, CRect rect, int visible, int enabled)
     : MControl(parent, id, rect, visible, enabled, 1)
 {
+    QuietWindowMessages(typeid(CArea));
     AreaStyle::SetDefaults(*this);
 }
 

@@ -6,6 +6,7 @@ namespace SarvUI {
 CTextArea::CTextArea(MObject* parent, unsigned id, CRect rect, const wchar_t* text, int visible, int enabled)
     : MControlFont(parent, id, rect, text, visible, enabled, 1)
 {
+    QuietWindowMessages(typeid(CTextArea));
     AreaStyle::SetDefaults(*this);
 }
 

@@ -51,6 +51,7 @@ MText::MText(MObject* parent, unsigned id, CRect rect, const wchar_t* text, int 
       m_clrTextBack(0xFF008000), m_clrShadow(0xFF505050), m_clrMark(0xFFED801B), m_nMarkStart(0),
       m_bMultiLine(0), m_bVCenter(0)
 {
+    QuietWindowMessages(typeid(MText));
 }
 
 // --- messages ----------------------------------------------------------------

@@ -12,6 +12,7 @@ const Gdiplus::ARGB kTrackColor = 0xC8141414;
 CScrollHorizontal::CScrollHorizontal(MObject* parent, UINT id, CRect rect, int visible)
     : MScroll(parent, id, rect, visible), m_nDragAnchor(-1)
 {
+    QuietWindowMessages(typeid(CScrollHorizontal));
     SetRange();
 }
 

@@ -11,6 +11,7 @@ const int kThumbColumn = 2;
 CScrollVertical::CScrollVertical(MObject* parent, UINT id, CRect rect, int visible)
     : MScroll(parent, id, rect, visible), m_nDragAnchor(-1)
 {
+    QuietWindowMessages(typeid(CScrollVertical));
     SetRange();
 }
 

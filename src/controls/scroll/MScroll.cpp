@@ -33,6 +33,7 @@ MScroll::MScroll(MObject* parent, UINT id, CRect rect, int visible)
       m_nArrowSize(0), m_nMaxRange(kDefaultMaxRange), m_nCurPos(0), m_nPageSize(0), m_nLineStep(kDefaultLineStep),
       m_bAutoPage(0), m_bChanging(0)
 {
+    QuietWindowMessages(typeid(MScroll));
 }
 
 void MScroll::DrawControl(HDC&, CRect) {}

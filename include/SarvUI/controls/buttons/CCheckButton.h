@@ -1,5 +1,6 @@
 #pragma once
 #include "../../model/MControlFont.h"
+#include "ToggleState.h"
 
 namespace SarvUI {
 
@@ -22,19 +23,16 @@ public:
     int SetImage(unsigned id, CString type, int count) override;
     int SetImage(const wchar_t* file, int count) override;
 
-    int GetCheck() const { return m_nCheck; }
+    int GetCheck() const { return m_toggle.check; }
     // Stores the check of an enabled box (a disabled one keeps its check)
     // and answers the check. No notification.
     int SetCheck(int check);
-    int GetState() const { return m_nState; }
+    int GetState() const { return m_toggle.state; }
     // Adds the checked state to the base answer.
     DWORD GetAccessibleState() override;
 
 private:
-    int m_nState;
-    int m_nCheck;
-    int m_bPressedInside;
-    int m_bFocusShown; // the space key toggles the box
+    ToggleState m_toggle;
 };
 
 } // namespace SarvUI

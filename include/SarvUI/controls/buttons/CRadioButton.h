@@ -1,5 +1,6 @@
 #pragma once
 #include "../../model/MControlFont.h"
+#include "ToggleState.h"
 
 namespace SarvUI {
 
@@ -23,7 +24,7 @@ public:
     int SetImage(unsigned id, CString type, int count) override;
     int SetImage(const wchar_t* file, int count) override;
 
-    int GetCheck() const { return m_nCheck; }
+    int GetCheck() const { return m_toggle.check; }
     // Enabled: stores the check and, when it changed, clears the group.
     // Disabled: no change. Answers the check; no notification.
     int SetCheck(int check);
@@ -34,15 +35,12 @@ public:
     CString GetGroupName() const { return m_strGroup; }
     // Unchecks the other radio buttons of the group. 0 without a parent.
     int ResetGroupCheck();
-    int GetState() const { return m_nState; }
+    int GetState() const { return m_toggle.state; }
     // Adds the checked state to the base answer.
     DWORD GetAccessibleState() override;
 
 private:
-    int m_nState;
-    int m_nCheck;
-    int m_bPressedInside;
-    int m_bFocusShown; // the space key checks the button
+    ToggleState m_toggle;
     CString m_strGroup;
 };
 
