@@ -20,6 +20,8 @@
 #include "SarvUI/host/PaintManager.h"
 #include "SarvUI/popups/MShadow.h"
 #include "SarvUI/popups/MAirBladder.h"
+#include "SarvUI/popups/LoadingWnd.h"
+#include "SarvUI/host/DragDropObjects.h"
 #include "SarvUI/controls/display/CArea.h"
 #include "SarvUI/controls/display/CTextArea.h"
 #include "SarvUI/controls/display/MText.h"
