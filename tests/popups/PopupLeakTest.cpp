@@ -67,6 +67,7 @@ TEST(PopupLeaks, OpenAndCloseManyTimes)
     ASSERT_TRUE(popuptest::WriteSkinBytes(L"loading\\leak.gif", popuptest::TinyGif({0, 1, 0})));
     Cycle(owner); // first use loads classes and caches
     const Counts before = Now();
+    ASSERT_GT(before.gdi, 10) << "the handle-table scan finds the live objects";
     for (int i = 0; i < 25; ++i)
         Cycle(owner);
     ExpectNoGrowth(before, Now());
