@@ -1,5 +1,6 @@
 #include "DemoPages.h"
 #include "DemoIds.h"
+#include "DemoPopups.h"
 #include "ScrollingList.h"
 
 namespace demo {
@@ -191,6 +192,8 @@ const PageSpec kPageSpecs[] = {
      L"Recorded key sequences that a single key can play.", BuildMacros},
     {kIdPageSettings, L"Settings", L"tab_settings.png", L"Settings",
      L"How the application and the keyboard behave.", BuildSettings},
+    {kIdPageNotifications, L"Alerts", L"tab_settings.png", L"Notifications",
+     L"Balloon tips, the loading screen and dropped pictures.", BuildNotifications},
 };
 
 } // namespace

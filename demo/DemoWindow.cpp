@@ -2,6 +2,7 @@
 #include <cstdio>
 #include "DemoIds.h"
 #include "DemoPages.h"
+#include "DemoPopups.h"
 
 namespace demo {
 
@@ -13,6 +14,8 @@ HWND DemoWindow::Open()
         return nullptr;
     CenterWindow(nullptr);
     ::ShowWindow(hwnd, SW_SHOW);
+    if (m_options.loading)
+        ShowLoadingScreen(*this);
     return hwnd;
 }
 
@@ -25,6 +28,7 @@ void DemoWindow::InitUI(CRect)
     BuildHeader();
     BuildPages();
     BuildFooter();
+    AttachWindowShadow(*this);
 }
 
 void DemoWindow::BuildHeader()
@@ -113,6 +117,8 @@ void DemoWindow::ReportChoice(UINT id, long lParam)
 
 long DemoWindow::OnMessage(UINT id, UINT code, UINT, long lParam)
 {
+    if (OnPopupNotification(*this, id, code))
+        return 0;
     if (code != 2)
         return 0;
     switch (id) {
@@ -133,6 +139,14 @@ long DemoWindow::OnMessage(UINT id, UINT code, UINT, long lParam)
         break;
     }
     return 0;
+}
+
+LRESULT DemoWindow::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (OnPopupWindowMessage(*this, msg, wParam, lParam, result))
+        return result;
+    return MDialog::OnWindowMessage(msg, wParam, lParam);
 }
 
 int DemoWindow::OnDestroy()

@@ -567,7 +567,7 @@ int MShadow::SetImage(const wchar_t* file)
     m_szImage.cx = m_pImage ? static_cast<LONG>(m_pImage->GetWidth()) : 0;
     m_szImage.cy = m_pImage ? static_cast<LONG>(m_pImage->GetHeight()) : 0;
     Update(m_hParent);
-    return m_pImage ? 1 : 0;
+    return 1;
 }
 
 int MShadow::SetImage(unsigned resourceId)
@@ -579,7 +579,7 @@ int MShadow::SetImage(unsigned resourceId)
     m_szImage.cx = m_pImage ? static_cast<LONG>(m_pImage->GetWidth()) : 0;
     m_szImage.cy = m_pImage ? static_cast<LONG>(m_pImage->GetHeight()) : 0;
     Update(m_hParent);
-    return m_pImage ? 1 : 0;
+    return 0;
 }
 
 int MShadow::SetShadowCorner(RECT corner)

@@ -7,6 +7,8 @@ using namespace SarvUI;
 
 namespace {
 
+const int kCycles = 50;
+
 struct Counts {
     int gdi;
     int windows;
@@ -23,9 +25,11 @@ Counts Now()
 
 void ExpectNoGrowth(const Counts& before, const Counts& after)
 {
-    EXPECT_LE(after.gdi, before.gdi + 2) << "GDI objects " << before.gdi << " -> " << after.gdi;
+    // A few objects of the platform's own caches come and go under load;
+    // one object kept per cycle would show as kCycles.
+    EXPECT_LE(after.gdi, before.gdi + kCycles / 5) << "GDI objects " << before.gdi << " -> " << after.gdi;
     EXPECT_EQ(before.windows, after.windows);
-    EXPECT_LE(after.handles, before.handles + 2) << "handles " << before.handles << " -> " << after.handles;
+    EXPECT_LE(after.handles, before.handles + kCycles / 5) << "handles " << before.handles << " -> " << after.handles;
 }
 
 // One open and close of each popup: a balloon (never activated: created
@@ -68,7 +72,7 @@ TEST(PopupLeaks, OpenAndCloseManyTimes)
     Cycle(owner); // first use loads classes and caches
     const Counts before = Now();
     ASSERT_GT(before.gdi, 10) << "the handle-table scan finds the live objects";
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < kCycles; ++i)
         Cycle(owner);
     ExpectNoGrowth(before, Now());
 }

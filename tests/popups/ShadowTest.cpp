@@ -134,6 +134,9 @@ TEST(Shadow, WindowFollowsParentMovesAndSizes)
     // clear under it.
     EXPECT_EQ(150u << 24 | 150u, shadow.GetFramePixel(6 + 200 - 5 + 3, 80));
     EXPECT_EQ(0u, shadow.GetFramePixel(40, 40));
+    // Rows keep their order: solid below the window, soft above it.
+    EXPECT_EQ(150u << 24 | 150u, shadow.GetFramePixel(100, 153));
+    EXPECT_GT(150u << 24, shadow.GetFramePixel(100, 0));
 
     // A move only moves the shadow window.
     ::SetWindowPos(shadowed.hwnd, nullptr, 130, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -171,8 +174,11 @@ TEST(Shadow, ImageShadowStretchesAroundTheWindow)
     EXPECT_EQ(parent.Width() + 8, shadow.GetFrameSize().cx);
     EXPECT_TRUE(popuptest::NearArgb(0xFF804020, shadow.GetFramePixel(1, 1)))
         << popuptest::Hex(shadow.GetFramePixel(1, 1));
-    // A file that does not load is reported.
-    EXPECT_EQ(0, shadowed.dialog.SetShadowImage(L"no_such_shadow.png", CRect(4, 3, 4, 3)));
+    // A file that does not load gives the computed shadow again, sized for it.
+    shadowed.dialog.SetShadowImage(L"no_such_shadow.png", CRect(4, 3, 4, 3));
+    EXPECT_EQ(0, shadow.HasImage());
+    EXPECT_EQ(parent.Width() + 12, shadow.GetFrameSize().cx);
+    EXPECT_EQ(150u << 24 | 150u, shadow.GetFramePixel(6 + 200 - 5 + 3, 80));
 }
 
 TEST(Shadow, CreatingTwiceKeepsOneWindowAndOneSubclass)

@@ -47,7 +47,9 @@ public:
     int SetPosition(int x, int y);        // -35..35 each
     int SetColor(unsigned long color);    // 0x00RRGGBB
     // Draws the shadow from a skin image (or a PNG resource of the library)
-    // instead of computing it. 0 for a null file or an image that did not load.
+    // instead of computing it; while the image is missing the shadow is
+    // computed. The file form answers 0 only for a null file, the resource
+    // form always 0 (HasImage tells whether an image loaded).
     int SetImage(const wchar_t* file);
     int SetImage(unsigned resourceId);
     // Extent of an image shadow beyond the window; negative members answer 0.
