@@ -38,3 +38,6 @@
 #include "SarvUI/controls/scroll/CScrollHorizontal.h"
 #include "SarvUI/controls/scroll/MTabCtrl.h"
 #include "SarvUI/controls/scroll/MTabLayout.h"
+#include "SarvUI/device/CKeyboardTips.h"
+#include "SarvUI/device/KeyboardCtrl.h"
+#include "SarvUI/device/KeyFuncControl.h"

@@ -15,6 +15,8 @@
 #include "SarvUI/controls/buttons/UpgradeButton.h"
 #include "SarvUI/controls/scroll/MTabCtrl.h"
 #include "SarvUI/controls/scroll/MTabLayout.h"
+#include "SarvUI/device/KeyFuncControl.h"
+#include "SarvUI/device/KeyboardCtrl.h"
 
 namespace SarvUI {
 
@@ -67,6 +69,7 @@ const FactoryRow kHostRows[] = {
     {L"CSwitchButton", AB<CSwitchButton>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
+    {L"KeyboardCtrl", A<KeyboardCtrl>},
 };
 
 // The container's table: the host's rows without the host-only classes,
@@ -82,6 +85,8 @@ const FactoryRow kContainerRows[] = {
     {L"CSwitchButton", AB<CSwitchButton>},
     {L"MTabCtrl", AB<MTabCtrl>},
     {L"MTabLayout", A<MTabLayout>},
+    {L"KeyboardCtrl", A<KeyboardCtrl>},
+    {L"KeyFuncControl", A<KeyFuncControl>},
     {L"UpgradeButton", TextAOne<UpgradeButton>},
     {L"DownloadButton", TextAOne<DownloadButton>},
 };

@@ -302,10 +302,16 @@ void MAirBladder::DrawBubble()
             graphics.DrawString(m_strText.GetString(), -1, &font, layout, m_pFormat, &brush);
         }
     }
+    PublishSurface(surface);
+}
+
+void MAirBladder::PublishSurface(LayeredSurface& surface)
+{
     surface.Publish(m_hWnd, nullptr);
     surface.CopyTo(m_vecFrame);
-    m_szFrame.cx = width;
-    m_szFrame.cy = height;
+    m_szFrame.cx = surface.Width();
+    m_szFrame.cy = surface.Height();
+    ++m_nPublished;
 }
 
 void MAirBladder::OnTimer(UINT id)

@@ -100,12 +100,17 @@ public:
     // client coordinates; 0 outside it.
     DWORD GetFramePixel(int x, int y) const;
     SIZE GetFrameSize() const { return m_szFrame; }
+    // How many times the bubble was drawn and shown.
+    int GetPublishCount() const { return m_nPublished; }
 
 protected:
     void SetupRegion(int maximized);
     void AutoFit();
     void LoadTempFont();
-    void DrawBubble();
+    // Draws the bubble into a bitmap of the client size and shows it.
+    virtual void DrawBubble();
+    // Shows a finished surface and keeps its pixels for reading back.
+    void PublishSurface(class LayeredSurface& surface);
 
     CString m_strText;
     POINT m_ptAnchor;
@@ -124,6 +129,7 @@ protected:
     int m_nLineHeight;
     std::vector<DWORD> m_vecFrame;
     SIZE m_szFrame;
+    int m_nPublished = 0;
 };
 
 } // namespace SarvUI
