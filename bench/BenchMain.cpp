@@ -21,6 +21,7 @@ const Section kSections[] = {
     {L"paint", sarvbench::RunPaintBench},       {L"layered", sarvbench::RunLayeredBench},
     {L"creation", sarvbench::RunCreationBench}, {L"routing", sarvbench::RunRoutingBench},
     {L"resources", sarvbench::RunResourceBench},
+    {L"keyboard", sarvbench::RunKeyboardBench},
 };
 
 int Run(const std::vector<const Section*>& sections, bool quick, const std::wstring& markdown)

@@ -22,5 +22,7 @@ void RunCreationBench(Context& context);
 void RunRoutingBench(Context& context);
 // GDI and USER objects and memory per control.
 void RunResourceBench(Context& context);
+// A lighting frame and a key hover of the keyboard map against a full repaint.
+void RunKeyboardBench(Context& context);
 
 } // namespace sarvbench

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include "SarvUI/device/CKeyboardTips.h"
+#include "KeyOutlineCache.h"
 #include "SarvUI/host/PaintManager.h"
 #include "SarvUI/render/MRender.h"
 #include "SarvUI/runtime/Manager.h"
@@ -31,7 +32,8 @@ KeyboardCtrl::KeyboardCtrl(MObject* parent, UINT id, CRect rect, int visible)
       m_nImageWidth(0), m_nImageHeight(0), m_dScale(1.0), m_nCurFrame(0), m_nFrameCount(0),
       m_nMusicBrightness(255), m_nTicks(0), m_nTicksPerFrame(0), m_bFrameSelect(0), m_bBand(0),
       m_pFormat(new Gdiplus::StringFormat), m_pLabelBrush(new Gdiplus::SolidBrush(Gdiplus::Color(0xFFFFFFFF))),
-      m_pShadowBrush(new Gdiplus::SolidBrush(Gdiplus::Color(0xFF505050))), m_pTips(nullptr)
+      m_pShadowBrush(new Gdiplus::SolidBrush(Gdiplus::Color(0xFF505050))), m_pTips(nullptr),
+      m_pOutlines(new KeyOutlineCache)
 {
     m_pFormat->SetAlignment(Gdiplus::StringAlignmentCenter);
     m_pFormat->SetLineAlignment(Gdiplus::StringAlignmentCenter);
@@ -50,6 +52,7 @@ KeyboardCtrl::~KeyboardCtrl()
     delete m_pLabelBrush;
     delete m_pShadowBrush;
     delete m_pFormat;
+    delete m_pOutlines;
 }
 
 void KeyboardCtrl::InitControl(PaintManager* manager)
@@ -153,7 +156,7 @@ void KeyboardCtrl::RepaintKey(int index)
     CRect rc = GetKeyScreenRect(index);
     if (rc.IsRectEmpty() || !m_bVisible || !m_pParent)
         return;
-    rc.InflateRect(1, 1); // the outline's pen reaches one pixel out
+    rc.InflateRect(2, 2); // the outline's pen reaches outside the key
     m_pParent->OnControlUpdate(rc.Intersect(m_rcControl), 0, this);
 }
 

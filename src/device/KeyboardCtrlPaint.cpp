@@ -1,43 +1,35 @@
 // Painting of the keyboard map: a static layer in the render cache (the
 // background with the keyboard picture, or the labelled key caps), and the
-// key outlines drawn over it for the keys that meet the paint rectangle, so
-// that a lighting frame or a hover redraws outlines, not the picture.
+// key outlines blended over it for the keys that meet the paint rectangle,
+// so that a lighting frame or a hover redraws outlines, not the picture.
 #include "SarvUI/device/KeyboardCtrl.h"
 #include <algorithm>
+#include <cstdlib>
+#include "KeyOutlineCache.h"
 #include "SarvUI/render/MRender.h"
 
 namespace SarvUI {
 
 namespace {
-const float kOutlineRadius = 12.0f;
-const float kOutlinePen = 2.0f;
 const Gdiplus::ARGB kCapFill = 0xFF000000;
 const Gdiplus::ARGB kBandColor = 0xFF4CFF29;
-
-Gdiplus::Color Opaque(COLORREF color)
-{
-    return Gdiplus::Color(0xFF, GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
-void AddRoundRect(Gdiplus::GraphicsPath& path, float x, float y, float w, float h, float r)
-{
-    r = std::min({r, w / 2, h / 2});
-    if (r <= 0.5f) {
-        path.AddRectangle(Gdiplus::RectF(x, y, w, h));
-        return;
-    }
-    const float d = 2 * r;
-    path.AddArc(x, y, d, d, 180, 90);
-    path.AddArc(x + w - d, y, d, d, 270, 90);
-    path.AddArc(x + w - d, y + h - d, d, d, 0, 90);
-    path.AddArc(x, y + h - d, d, d, 90, 90);
-    path.CloseFigure();
-}
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kCyan = RGB(0, 255, 255);
 } // namespace
 
 void KeyboardCtrl::DrawControl(HDC& dc, CRect paint)
 {
-    DrawThroughCache(dc, [this](HDC cache, int width, int height) { DrawBase(cache, width, height); });
+    const int width = m_rcControl.Width(), height = m_rcControl.Height();
+    if (width <= 0 || height <= 0)
+        return;
+    if (RefillCache(dc, width, height))
+        DrawBase(m_hMemDC, width, height);
+    // Only the part being painted is copied: a frame or a hover repaints
+    // the keys it changed.
+    const CRect part = paint.Intersect(m_rcControl);
+    if (m_hMemDC && !part.IsRectEmpty())
+        ::BitBlt(dc, part.left, part.top, part.Width(), part.Height(), m_hMemDC, part.left - m_rcControl.left,
+                 part.top - m_rcControl.top, SRCCOPY);
     DrawOutlines(dc, paint);
 }
 
@@ -66,19 +58,18 @@ void KeyboardCtrl::DrawOutlines(HDC dc, const CRect& paint)
     const CRect visible = paint.Intersect(m_rcControl);
     if (visible.IsRectEmpty())
         return;
-    Gdiplus::Graphics graphics(dc);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    graphics.SetClip(Gdiplus::Rect(visible.left, visible.top, visible.Width(), visible.Height()));
     {
         ScopedLock lock(m_csKeys);
         switch (m_nMode) {
-        case MODE_CUSTOM: DrawCustomMode(graphics, visible); break;
-        case MODE_LIGHT: DrawLightMode(graphics, visible); break;
-        case MODE_USER_LIGHT: DrawUserLightMode(graphics, visible); break;
-        default: DrawMusicMode(graphics, visible); break;
+        case MODE_CUSTOM: DrawCustomMode(dc, visible); break;
+        case MODE_LIGHT: DrawLightMode(dc, visible); break;
+        case MODE_USER_LIGHT: DrawUserLightMode(dc, visible); break;
+        default: DrawMusicMode(dc, visible); break;
         }
     }
     if (m_nMode == MODE_CUSTOM && m_bBand) {
+        Gdiplus::Graphics graphics(dc);
+        graphics.SetClip(Gdiplus::Rect(visible.left, visible.top, visible.Width(), visible.Height()));
         Gdiplus::Pen pen{Gdiplus::Color(kBandColor), 2.0f};
         pen.SetDashStyle(Gdiplus::DashStyleDot);
         const int l = std::min(m_ptBandStart.x, m_ptBandCorner.x), t = std::min(m_ptBandStart.y, m_ptBandCorner.y);
@@ -87,18 +78,15 @@ void KeyboardCtrl::DrawOutlines(HDC dc, const CRect& paint)
     }
 }
 
-void KeyboardCtrl::Outline(Gdiplus::Graphics& graphics, const CRect& paint, KEY_INFO* key, Gdiplus::Color color)
+void KeyboardCtrl::Outline(HDC dc, const CRect& paint, KEY_INFO* key, COLORREF rgb, BYTE alpha)
 {
     CRect rc = KeyRectOf(key);
     CRect reach = rc;
-    reach.InflateRect(2, 2);
-    if (!reach.Intersects(paint))
-        return;
-    Gdiplus::GraphicsPath path;
-    AddRoundRect(path, static_cast<float>(rc.left), static_cast<float>(rc.top), static_cast<float>(rc.Width()),
-                 static_cast<float>(rc.Height()), kOutlineRadius);
-    Gdiplus::Pen pen(color, kOutlinePen);
-    graphics.DrawPath(&pen, &path);
+    reach.InflateRect(KeyOutlineCache::kMargin, KeyOutlineCache::kMargin);
+    // The outline is drawn only where it shows, and never outside the map.
+    const CRect clip = paint.Intersect(m_rcControl);
+    if (reach.Intersects(clip))
+        m_pOutlines->Draw(dc, rc, rgb, alpha, clip);
 }
 
 void KeyboardCtrl::DrawNoneMode(Gdiplus::Graphics& graphics, Gdiplus::FontFamily* family)
@@ -112,24 +100,24 @@ void KeyboardCtrl::DrawNoneMode(Gdiplus::Graphics& graphics, Gdiplus::FontFamily
         if (!family || size <= 0)
             continue;
         Gdiplus::Font font(family, size, m_nFontStyle, Gdiplus::UnitPixel);
-        DrawTextAndIcon(graphics, font,
-                        key, Gdiplus::RectF(static_cast<Gdiplus::REAL>(rc.left + 1), static_cast<Gdiplus::REAL>(rc.top + 1),
-                                            static_cast<Gdiplus::REAL>(rc.Width() - 2),
-                                            static_cast<Gdiplus::REAL>(rc.Height() - 2)));
+        DrawTextAndIcon(graphics, font, key,
+                        Gdiplus::RectF(static_cast<Gdiplus::REAL>(rc.left + 1), static_cast<Gdiplus::REAL>(rc.top + 1),
+                                       static_cast<Gdiplus::REAL>(rc.Width() - 2),
+                                       static_cast<Gdiplus::REAL>(rc.Height() - 2)));
     }
 }
 
-void KeyboardCtrl::DrawCustomMode(Gdiplus::Graphics& graphics, const CRect& paint)
+void KeyboardCtrl::DrawCustomMode(HDC dc, const CRect& paint)
 {
     for (size_t i = 0; i < m_vecKeys.size(); ++i) {
         KEY_INFO* key = m_vecKeys[i];
         const int index = static_cast<int>(i);
         if (key->checked || index == m_nHover || index == m_nSelected)
-            Outline(graphics, paint, key, Gdiplus::Color(0xFFFFFFFF));
+            Outline(dc, paint, key, kWhite, 0xFF);
     }
 }
 
-void KeyboardCtrl::DrawLightMode(Gdiplus::Graphics& graphics, const CRect& paint)
+void KeyboardCtrl::DrawLightMode(HDC dc, const CRect& paint)
 {
     // The frame's bytes as they were laid out for the key count at the time
     // the data was set; a key beyond them shows full brightness.
@@ -139,17 +127,17 @@ void KeyboardCtrl::DrawLightMode(Gdiplus::Graphics& graphics, const CRect& paint
         const size_t at = frameKeys * static_cast<size_t>(m_nCurFrame) + i;
         if (m_nFrameCount > 0 && i < frameKeys && at < m_vecLight.size())
             b = m_vecLight[at];
-        Outline(graphics, paint, m_vecKeys[i], Gdiplus::Color(b, 0x00, 0xFF, 0xFF));
+        Outline(dc, paint, m_vecKeys[i], kCyan, b);
     }
 }
 
-void KeyboardCtrl::DrawUserLightMode(Gdiplus::Graphics& graphics, const CRect& paint)
+void KeyboardCtrl::DrawUserLightMode(HDC dc, const CRect& paint)
 {
     for (KEY_INFO* key : m_vecKeys)
-        Outline(graphics, paint, key, Opaque(key->color));
+        Outline(dc, paint, key, key->color & 0xFFFFFF, 0xFF);
 }
 
-void KeyboardCtrl::DrawMusicMode(Gdiplus::Graphics& graphics, const CRect& paint) { DrawUserLightMode(graphics, paint); }
+void KeyboardCtrl::DrawMusicMode(HDC dc, const CRect& paint) { DrawUserLightMode(dc, paint); }
 
 void KeyboardCtrl::DrawTextAndIcon(Gdiplus::Graphics& graphics, Gdiplus::Font& font, KEY_INFO* key,
                                    const Gdiplus::RectF& rect)

@@ -6,6 +6,7 @@
 namespace SarvUI {
 
 class CKeyboardTips;
+class KeyOutlineCache;
 
 // One key of the keyboard map, owned by the map.
 struct SARVUI_API KEY_INFO {
@@ -107,10 +108,10 @@ public:
 
 protected:
     void DrawNoneMode(Gdiplus::Graphics& graphics, Gdiplus::FontFamily* family);
-    void DrawCustomMode(Gdiplus::Graphics& graphics, const CRect& paint);
-    void DrawLightMode(Gdiplus::Graphics& graphics, const CRect& paint);
-    void DrawUserLightMode(Gdiplus::Graphics& graphics, const CRect& paint);
-    void DrawMusicMode(Gdiplus::Graphics& graphics, const CRect& paint);
+    void DrawCustomMode(HDC dc, const CRect& paint);
+    void DrawLightMode(HDC dc, const CRect& paint);
+    void DrawUserLightMode(HDC dc, const CRect& paint);
+    void DrawMusicMode(HDC dc, const CRect& paint);
     void DrawTextAndIcon(Gdiplus::Graphics& graphics, Gdiplus::Font& font, KEY_INFO* key, const Gdiplus::RectF& rect);
     void CalFrameSelect();
 
@@ -119,7 +120,7 @@ private:
     // cache, then the outlines of the keys that meet the paint rectangle.
     void DrawBase(HDC cache, int width, int height);
     void DrawOutlines(HDC dc, const CRect& paint);
-    void Outline(Gdiplus::Graphics& graphics, const CRect& paint, KEY_INFO* key, Gdiplus::Color color);
+    void Outline(HDC dc, const CRect& paint, KEY_INFO* key, COLORREF rgb, BYTE alpha);
     CRect KeyRectOf(const KEY_INFO* key) const; // window coordinates
     KEY_INFO* KeyAt(int index) const;         // under the lock
     int FindKey(unsigned long keyValue) const; // under the lock
@@ -157,6 +158,7 @@ private:
     Gdiplus::SolidBrush* m_pLabelBrush;
     Gdiplus::SolidBrush* m_pShadowBrush;
     CKeyboardTips* m_pTips;
+    KeyOutlineCache* m_pOutlines;
 };
 
 } // namespace SarvUI
