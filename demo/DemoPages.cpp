@@ -1,5 +1,6 @@
 #include "DemoPages.h"
 #include "DemoIds.h"
+#include "DemoKeyboard.h"
 #include "DemoPopups.h"
 #include "ScrollingList.h"
 
@@ -192,6 +193,8 @@ const PageSpec kPageSpecs[] = {
      L"Recorded key sequences that a single key can play.", BuildMacros},
     {kIdPageSettings, L"Settings", L"tab_settings.png", L"Settings",
      L"How the application and the keyboard behave.", BuildSettings},
+    {kIdPageKeyboard, L"Keyboard", L"tab_keys.png", L"Keyboard",
+     L"Hover a key for its tip; click it, then pick its function below.", BuildKeyboard},
     {kIdPageNotifications, L"Alerts", L"tab_settings.png", L"Notifications",
      L"Balloon tips, the loading screen and dropped pictures.", BuildNotifications},
 };

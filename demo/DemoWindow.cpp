@@ -2,6 +2,7 @@
 #include <cstdio>
 #include "DemoIds.h"
 #include "DemoPages.h"
+#include "DemoKeyboard.h"
 #include "DemoPopups.h"
 
 namespace demo {
@@ -29,6 +30,7 @@ void DemoWindow::InitUI(CRect)
     BuildPages();
     BuildFooter();
     AttachWindowShadow(*this);
+    StartKeyboardPage(*this);
 }
 
 void DemoWindow::BuildHeader()
@@ -115,9 +117,9 @@ void DemoWindow::ReportChoice(UINT id, long lParam)
     ShowStatus(text);
 }
 
-long DemoWindow::OnMessage(UINT id, UINT code, UINT, long lParam)
+long DemoWindow::OnMessage(UINT id, UINT code, UINT wParam, long lParam)
 {
-    if (OnPopupNotification(*this, id, code))
+    if (OnPopupNotification(*this, id, code) || OnKeyboardNotification(*this, id, code, wParam, lParam))
         return 0;
     if (code != 2)
         return 0;

@@ -11,7 +11,8 @@ const size_t kMaxRings = 256; // sizes x colours kept at once
 
 void AddRoundRect(Gdiplus::GraphicsPath& path, float x, float y, float w, float h, float r)
 {
-    r = std::min({r, w / 2, h / 2});
+    // Small keys keep a rounded square, not a circle.
+    r = std::min({r, w / 4, h / 4});
     if (r <= 0.5f) {
         path.AddRectangle(Gdiplus::RectF(x, y, w, h));
         return;
