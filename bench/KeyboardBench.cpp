@@ -121,6 +121,14 @@ void RunKeyboardBench(Context& context)
             ::UpdateWindow(hwnd);
         });
     });
+    // The same full repaint with the map's cache rebuilt (picture drawn
+    // again): what every frame cost when a frame redrew the whole map.
+    Samples rebuilt = Repeat(plan, [&](bool) {
+        return TimeMicros([&] {
+            map->SetUpdate(0, 0);
+            dialog.RepaintAll();
+        });
+    });
     const double frameRatio = frame.Median() / full.Median();
     table.AddRow({"full repaint, light mode (InvalidateRect + UpdateWindow)", Text(static_cast<int>(full.Count())),
                   FormatSpread(full), "x1.00", ""});
@@ -129,6 +137,10 @@ void RunKeyboardBench(Context& context)
                   std::string(frameRatio <= 0.3 ? "within" : "ABOVE") + " the 0.3 target; " + Text(advanced) +
                       " frames advanced; update rect " + Text(CRect(frameDirty).Width()) + " x " +
                       Text(CRect(frameDirty).Height())});
+    table.AddRow({"full repaint with the map's cache rebuilt (picture drawn again)",
+                  Text(static_cast<int>(rebuilt.Count())), FormatSpread(rebuilt),
+                  FormatRatio(rebuilt.Median() / full.Median()) + " of full repaint",
+                  "a frame is " + FormatRatio(frame.Median() / rebuilt.Median()) + " of this"});
 
     // Hover in the selection view, where the hovered key gets an outline.
     map->SetKeyboardCtrlMode(KeyboardCtrl::MODE_CUSTOM);
