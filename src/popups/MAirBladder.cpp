@@ -1,5 +1,6 @@
 #include "SarvUI/popups/MAirBladder.h"
 #include <windowsx.h>
+#include <cwchar>
 #include "EmbeddedFont.h"
 #include "LayeredSurface.h"
 #include "PopupImage.h"
@@ -296,10 +297,22 @@ void MAirBladder::DrawBubble()
             graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
             Gdiplus::SolidBrush brush{Gdiplus::Color(kTextColor)};
             const int textHeight = m_nLineCount * m_nLineHeight;
-            Gdiplus::RectF layout(8.0f, (height - textHeight) * 0.5f + m_nLineCount - 1,
-                                  static_cast<Gdiplus::REAL>(width - 16),
-                                  static_cast<Gdiplus::REAL>(textHeight + 2));
-            graphics.DrawString(m_strText.GetString(), -1, &font, layout, m_pFormat, &brush);
+            const float top = (height - textHeight) * 0.5f + m_nLineCount - 1;
+            // Line by line, each in its own slice of the text box: GDI+
+            // without wrapping may drop the lines after a long first one.
+            const wchar_t* text = m_strText.GetString();
+            int line = 0;
+            for (const wchar_t* start = text;; ++line) {
+                const wchar_t* end = wcschr(start, L'\n');
+                const int length = end ? static_cast<int>(end - start) : static_cast<int>(wcslen(start));
+                Gdiplus::RectF layout(8.0f, top + static_cast<float>(line * m_nLineHeight),
+                                      static_cast<Gdiplus::REAL>(width - 16), static_cast<Gdiplus::REAL>(m_nLineHeight + 2));
+                if (length > 0)
+                    graphics.DrawString(start, length, &font, layout, m_pFormat, &brush);
+                if (!end)
+                    break;
+                start = end + 1;
+            }
         }
     }
     PublishSurface(surface);

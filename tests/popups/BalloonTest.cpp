@@ -196,6 +196,28 @@ TEST(Balloon, PaintsSkinAndDarkText)
     EXPECT_EQ(0, darkAtEdge);
 }
 
+// Every line of a text shows, each in its own band of the bubble.
+TEST(Balloon, PaintsEveryLine)
+{
+    MAirBladder* balloon = ShowBalloon(L"Firmware 1.4.2 is up to date\nLast checked today", kAnchor, AIRBLADDER_KEEP,
+                                       AIRBLADDER_MODE_ABOVE);
+    const Measured m = Measure(balloon, L"x");
+    SIZE size = balloon->GetFrameSize();
+    const int top = (size.cy - 2 * m.lineHeight) / 2 + 1;
+    auto darkRows = [&](int from, int to) {
+        int rows = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                if (sarvtest::Red(balloon->GetFramePixel(x, y)) < 0x28 && (balloon->GetFramePixel(x, y) >> 24) > 0x80) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    EXPECT_GT(darkRows(top, top + m.lineHeight), 4) << "first line";
+    EXPECT_GT(darkRows(top + m.lineHeight, top + 2 * m.lineHeight), 4) << "second line";
+}
+
 TEST(Balloon, ImageButtonShowsCaptionBesideItWhileHovered)
 {
     sarvtest::TestDialog& owner = Owner();
