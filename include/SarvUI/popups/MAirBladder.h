@@ -10,6 +10,7 @@ namespace Gdiplus { class Image; class StringFormat; class FontFamily; }
 namespace SarvUI {
 
 class EmbeddedFont;
+class LayeredSurface;
 
 // Anchor of a balloon under a control (MDialog::GetAirBladderPoint), and the
 // balloon's hide rule: AIRBLADDER_KEEP stays until hidden, any other value
@@ -110,7 +111,7 @@ protected:
     // Draws the bubble into a bitmap of the client size and shows it.
     virtual void DrawBubble();
     // Shows a finished surface and keeps its pixels for reading back.
-    void PublishSurface(class LayeredSurface& surface);
+    void PublishSurface(LayeredSurface& surface);
 
     CString m_strText;
     POINT m_ptAnchor;
