@@ -27,7 +27,8 @@ void Remove(MControl* control);
 // inside containers, so the tests register one).
 MPanel* MakePanel(UINT id, CRect rect);
 
-// Live GDI objects (GetObjectType over the handle table) and thread windows.
+// Live GDI objects (GetObjectType over the handle table) and windows of the
+// library's classes on this thread.
 int LiveGdiObjects();
 int ThreadWindows();
 

@@ -39,6 +39,7 @@ TEST(DeviceLeaks, PanelsComeAndGo)
     sarvtest::Pump();
     const int gdi = LiveGdiObjects(), windows = ThreadWindows();
     ASSERT_GT(gdi, 10) << "the handle-table scan finds the live objects";
+    ASSERT_GE(windows, 1) << "the shared window is counted";
     for (int i = 0; i < kCycles; ++i)
         Cycle();
     sarvtest::Pump();

@@ -1,5 +1,7 @@
 #include "PopupFixture.h"
 #include <cstdio>
+#include <cwchar>
+#include <initializer_list>
 #include <cstdlib>
 #include <memory>
 #include <gtest/gtest.h>
@@ -70,15 +72,29 @@ int LiveGdiObjects()
 }
 
 namespace {
-BOOL CALLBACK CountChild(HWND, LPARAM count)
+// Windows of the classes the library makes. The platform may add windows
+// of its own to a thread on first use (input method, OLE), which are no leak.
+bool IsLibraryWindow(HWND hwnd)
 {
-    ++*reinterpret_cast<int*>(count);
+    wchar_t name[64] = {};
+    ::GetClassNameW(hwnd, name, 64);
+    for (const wchar_t* ours : {L"SarvClient", L"ShadowWnd", L"tooltips_class32", L"OnduEditWindow"})
+        if (wcscmp(name, ours) == 0)
+            return true;
+    return false;
+}
+
+BOOL CALLBACK CountChild(HWND hwnd, LPARAM count)
+{
+    if (IsLibraryWindow(hwnd))
+        ++*reinterpret_cast<int*>(count);
     return TRUE;
 }
 
 BOOL CALLBACK CountTop(HWND hwnd, LPARAM count)
 {
-    ++*reinterpret_cast<int*>(count);
+    if (IsLibraryWindow(hwnd))
+        ++*reinterpret_cast<int*>(count);
     ::EnumChildWindows(hwnd, CountChild, count);
     return TRUE;
 }

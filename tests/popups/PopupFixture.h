@@ -23,7 +23,7 @@ std::vector<unsigned char> TinyGif(std::initializer_list<int> frames);
 // Live GDI objects of the process, found by asking GetObjectType about
 // every slot of the handle table.
 int LiveGdiObjects();
-// Windows of this thread, with their descendants.
+// Windows of this thread of the library's classes, with their descendants.
 int ThreadWindows();
 // Windows of this thread with the class name.
 std::vector<HWND> ThreadWindowsOfClass(const wchar_t* className);

@@ -72,6 +72,7 @@ TEST(PopupLeaks, OpenAndCloseManyTimes)
     Cycle(owner); // first use loads classes and caches
     const Counts before = Now();
     ASSERT_GT(before.gdi, 10) << "the handle-table scan finds the live objects";
+    ASSERT_GE(before.windows, 1) << "the owner window is counted";
     for (int i = 0; i < kCycles; ++i)
         Cycle(owner);
     ExpectNoGrowth(before, Now());
