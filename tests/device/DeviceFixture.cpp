@@ -50,7 +50,7 @@ sarvtest::TestDialog& Window()
         sarvtest::WriteSkin(L"img_tip_bk.png", {kTipSkin}, 12, 12);
         sarvtest::WriteSkin(L"kf_caps.png", {kCapCells[0], kCapCells[1], kCapCells[2]}, 20, 20);
         window.reset(new sarvtest::TestDialog);
-        window->Open(1000, 400, 100, 100);
+        window->Open(1000, 400, 100, 580);
         window->Host().SetKeepFrame(1);
     }
     return *window;

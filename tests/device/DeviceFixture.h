@@ -13,7 +13,8 @@ const DWORD kPictureColor = 0xFF203040; // the keyboard picture
 const DWORD kTipSkin = 0xFF505A64;
 const DWORD kCapCells[] = {0xFF102030, 0xFF405060, 0xFF708090};
 
-// The shared window (400 x 300 at 100, 100 by default), opened on first use,
+// The shared window (1000 x 400 at 100, 580, low on the screen, away from the
+// windows of other test programs), opened on first use,
 // keeping its frames for reading back.
 sarvtest::TestDialog& Window();
 // Notifications the window received since the last call, then forgotten.

@@ -106,7 +106,7 @@ TEST(KeyboardMapParams, NotificationsCarryIndexAndValue)
             return 0;
         }
     } dialog;
-    HWND hwnd = dialog.Open(300, 120, 100, 500);
+    HWND hwnd = dialog.Open(300, 120, 950, 50);
     auto* map = static_cast<KeyboardCtrl*>(dialog.CreateControl(L"KeyboardCtrl", 1, CRect(0, 0, 300, 120), nullptr, 1, 1));
     ASSERT_NE(nullptr, map);
     map->AddKeyItem(L"A", L"A", 4, CRect(0, 0, 40, 40), CString());

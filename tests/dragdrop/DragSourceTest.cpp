@@ -54,7 +54,7 @@ TEST(DragPicture, PartOfAControlRelativeToIt)
 {
     ASSERT_TRUE(kRegistered);
     DropDialog dialog;
-    dialog.Open(200, 150, 100, 100);
+    dialog.Open(200, 150, 100, 600);
     auto* probe = static_cast<sarvtest::Probe*>(dialog.CreateControl(L"DragProbe", 5, CRect(40, 30, 100, 70), nullptr, 1, 1));
     ASSERT_NE(nullptr, probe);
     probe->fill = kProbeColor;
@@ -81,7 +81,7 @@ TEST(DragPicture, PartOfAControlRelativeToIt)
 TEST(DragAndDrop, ControlDraggedOntoItsWindowArrivesAsItsPicture)
 {
     DropDialog dialog;
-    HWND hwnd = dialog.Open(240, 160, 200, 200);
+    HWND hwnd = dialog.Open(240, 160, 300, 650);
     auto* probe = static_cast<sarvtest::Probe*>(dialog.CreateControl(L"DragProbe", 5, CRect(20, 20, 80, 60), nullptr, 1, 1));
     ASSERT_NE(nullptr, probe);
     probe->fill = kProbeColor;

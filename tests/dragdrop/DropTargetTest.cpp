@@ -10,7 +10,7 @@ namespace {
 
 class DropTargetTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_NE(nullptr, dialog.Open(200, 150, 100, 100)); }
+    void SetUp() override { ASSERT_NE(nullptr, dialog.Open(200, 150, 100, 600)); }
 
     // One drop cycle of data at client point (x, y); the effect the source sees.
     DWORD DropAt(IDataObject* data, DWORD keys, DWORD allowed, int x = 20, int y = 30)
@@ -209,7 +209,7 @@ TEST_F(DropTargetTest, BitmapFileDropLoadsTheFile)
 TEST(DropTargetLifetime, RevokedWhenItsWindowIsDestroyed)
 {
     DropDialog dialog;
-    HWND hwnd = dialog.Open(100, 80, 100, 400);
+    HWND hwnd = dialog.Open(100, 80, 100, 800);
     ASSERT_EQ(hwnd, dialog.Host().GetTargetWnd());
     // Registered: a second registration is refused.
     EXPECT_EQ(DRAGDROP_E_ALREADYREGISTERED, ::RegisterDragDrop(hwnd, &dialog.Host()));

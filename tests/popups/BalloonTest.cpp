@@ -8,7 +8,7 @@ using popuptest::Owner;
 
 namespace {
 
-const POINT kAnchor = {600, 500};
+const POINT kAnchor = {900, 720};
 const wchar_t kOneLine[] = L"Profile saved";
 const wchar_t kThreeLines[] = L"First line\nSecond, longer line\nThird";
 

@@ -39,7 +39,7 @@ protected:
 TEST_F(LoadingTest, GifFramesCycleEveryTwoTicks)
 {
     LoadingWnd loading;
-    ASSERT_NE(nullptr, loading.CreateDlg(popuptest::Owner().GetSafeHwnd(), CRect(700, 100, 1000, 300)));
+    ASSERT_NE(nullptr, loading.CreateDlg(popuptest::Owner().GetSafeHwnd(), CRect(700, 640, 1000, 840)));
     EXPECT_EQ(2, loading.GetFrameCount());
     EXPECT_EQ(2, loading.GetFrameLimit());
     EXPECT_EQ(1, loading.IsAnimating());
@@ -66,7 +66,7 @@ TEST_F(LoadingTest, CloseButtonStatesAndMessage)
     HWND parent = popuptest::Owner().GetSafeHwnd();
     sarvtest::Pump();
     LoadingWnd loading;
-    HWND hwnd = loading.CreateDlg(parent, CRect(700, 400, 1000, 600));
+    HWND hwnd = loading.CreateDlg(parent, CRect(700, 700, 1000, 900));
     ASSERT_NE(nullptr, hwnd);
     EXPECT_TRUE(loading.GetCloseRect() == CRect(300 - 39, 10, 300 - 39 + 20, 26));
     const int x = 300 - 39 + 5, y = 15;
@@ -96,14 +96,14 @@ TEST_F(LoadingTest, WithoutGifTheDefaultLimitCyclesAndSingleFramesAreNotDrawn)
     ASSERT_TRUE(popuptest::WriteSkinBytes(L"loading\\loading.gif", popuptest::TinyGif({0})));
     {
         LoadingWnd loading;
-        ASSERT_NE(nullptr, loading.CreateDlg(popuptest::Owner().GetSafeHwnd(), CRect(700, 100, 1000, 300)));
+        ASSERT_NE(nullptr, loading.CreateDlg(popuptest::Owner().GetSafeHwnd(), CRect(700, 640, 1000, 840)));
         EXPECT_EQ(1, loading.GetFrameCount());
         Tick(loading, 2);
         EXPECT_EQ(popuptest::Premultiply(0xF0FFFFFF), loading.GetFramePixel(150, 100));
     }
     ::DeleteFileW(sarvtest::SkinPath(L"loading\\loading.gif").c_str());
     LoadingWnd loading;
-    ASSERT_NE(nullptr, loading.CreateDlg(popuptest::Owner().GetSafeHwnd(), CRect(700, 100, 1000, 300)));
+    ASSERT_NE(nullptr, loading.CreateDlg(popuptest::Owner().GetSafeHwnd(), CRect(700, 640, 1000, 840)));
     EXPECT_EQ(0, loading.GetFrameCount());
     EXPECT_EQ(18, loading.GetFrameLimit());
     Tick(loading, 2 * 17);

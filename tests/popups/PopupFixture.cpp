@@ -25,7 +25,7 @@ sarvtest::TestDialog& Owner()
         // The balloon loads its skin once, when the owner first creates it.
         sarvtest::WriteSkin(L"img_tip_bk.png", {kBalloonSkin}, 12, 12);
         owner.reset(new sarvtest::TestDialog);
-        owner->Open(400, 300, 300, 300);
+        owner->Open(400, 300, 800, 620);
     }
     return *owner;
 }

@@ -41,12 +41,12 @@ void Cycle(HWND owner)
         MAirBladder balloon;
         balloon.Create(owner, L"AirBladder Window", 0x86000080, 0, CRect(), nullptr);
         balloon.LoadBKImage(CString(L"img_tip_bk.png"));
-        balloon.SetAirBladderMsg(L"Leak\ncheck", POINT{500, 500}, AIRBLADDER_CENTER, AIRBLADDER_MODE_RIGHT);
-        balloon.SetAirBladderMsg(L"Leak check", POINT{510, 500}, AIRBLADDER_CENTER, AIRBLADDER_MODE_ABOVE);
+        balloon.SetAirBladderMsg(L"Leak\ncheck", POINT{900, 700}, AIRBLADDER_CENTER, AIRBLADDER_MODE_RIGHT);
+        balloon.SetAirBladderMsg(L"Leak check", POINT{910, 700}, AIRBLADDER_CENTER, AIRBLADDER_MODE_ABOVE);
     }
     {
         LoadingWnd loading;
-        loading.Create(owner, L"Loading Window", 0x86000000, 0, CRect(700, 100, 900, 200), nullptr);
+        loading.Create(owner, L"Loading Window", 0x86000000, 0, CRect(700, 650, 900, 750), nullptr);
         loading.LoadGifImage(CString(L"loading\\leak.gif"));
         for (int i = 0; i < 4; ++i)
             ::SendMessageW(loading.GetSafeHwnd(), WM_TIMER, LoadingWnd::TIMER_ANIMATION, 0);

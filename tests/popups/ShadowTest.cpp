@@ -25,7 +25,7 @@ DWORD At(const std::vector<DWORD>& bits, int stride, int x, int y) { return bits
 struct ShadowedDialog {
     sarvtest::TestDialog dialog;
     HWND hwnd = nullptr;
-    explicit ShadowedDialog(int size, int x = 100, int y = 100)
+    explicit ShadowedDialog(int size, int x = 100, int y = 600)
     {
         hwnd = dialog.Open(200, 150, x, y);
         dialog.Host().SetSize(size);
@@ -139,9 +139,9 @@ TEST(Shadow, WindowFollowsParentMovesAndSizes)
     EXPECT_GT(150u << 24, shadow.GetFramePixel(100, 0));
 
     // A move only moves the shadow window.
-    ::SetWindowPos(shadowed.hwnd, nullptr, 130, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(shadowed.hwnd, nullptr, 130, 640, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(130 + 5 - 6, WindowRect(window).left);
-    EXPECT_EQ(90 + 5 - 6, WindowRect(window).top);
+    EXPECT_EQ(640 + 5 - 6, WindowRect(window).top);
 
     // Shrinking rebuilds at once; growing waits for the parent's paint.
     ::SetWindowPos(shadowed.hwnd, nullptr, 0, 0, 180, 140, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -218,7 +218,7 @@ TEST(Shadow, ParentDestructionEndsTheShadowAlsoWhileDisabled)
 TEST(Shadow, DestroyedBeforeItsParentGivesTheProcedureBack)
 {
     sarvtest::TestDialog dialog;
-    HWND hwnd = dialog.Open(120, 80, 60, 500);
+    HWND hwnd = dialog.Open(120, 80, 60, 800);
     const LONG_PTR original = ::GetWindowLongPtrW(hwnd, GWLP_WNDPROC);
     HWND window = nullptr;
     {
@@ -233,6 +233,6 @@ TEST(Shadow, DestroyedBeforeItsParentGivesTheProcedureBack)
     EXPECT_EQ(original, ::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
     EXPECT_FALSE(::IsWindow(window));
     // Messages and destruction still work.
-    ::SetWindowPos(hwnd, nullptr, 70, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(hwnd, nullptr, 70, 800, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(70, WindowRect(hwnd).left);
 }
