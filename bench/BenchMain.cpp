@@ -24,7 +24,7 @@ const Section kSections[] = {
     {L"resources", sarvbench::RunResourceBench}, {L"animation", sarvbench::RunAnimationBench},
     {L"accessibility", sarvbench::RunAccessibilityBench}, {L"palette", sarvbench::RunPaletteBench},
     {L"lists", sarvbench::RunListBench}, {L"popups", sarvbench::RunPopupBench},
-    {L"typing", sarvbench::RunTypingBench},
+    {L"typing", sarvbench::RunTypingBench}, {L"keyboard", sarvbench::RunKeyboardBench},
 };
 
 int Run(const std::vector<const Section*>& sections, bool quick, const std::wstring& markdown)

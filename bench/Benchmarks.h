@@ -34,5 +34,7 @@ void RunListBench(Context& context);
 void RunPopupBench(Context& context);
 // Typing into the rich edit field, one WM_CHAR at a time.
 void RunTypingBench(Context& context);
+// A lighting frame and a key hover of the keyboard map against a full repaint.
+void RunKeyboardBench(Context& context);
 
 } // namespace sarvbench

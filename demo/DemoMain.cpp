@@ -1,5 +1,5 @@
 // The demo program: the start of a configuration tool for a gaming keyboard.
-//   sarvui_demo.exe [--layered] [--page N] [--screenshot FILE.png] [--accessibility-dump]
+//   sarvui_demo.exe [--layered] [--loading] [--page N] [--screenshot FILE.png] [--accessibility-dump]
 //   sarvui_demo.exe --gallery DIR [--pages DIR]
 // With --screenshot the window is painted once, saved as PNG and closed;
 // the exit code is 0 when the file was written. With --accessibility-dump
@@ -39,6 +39,8 @@ CommandLine ParseCommandLine()
         std::wstring arg = argv[i];
         if (arg == L"--layered")
             result.options.layered = true;
+        else if (arg == L"--loading")
+            result.options.loading = true;
         else if (arg == L"--page" && i + 1 < argc)
             result.options.page = _wtoi(argv[++i]);
         else if (arg == L"--accessibility-dump")

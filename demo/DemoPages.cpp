@@ -3,6 +3,8 @@
 #include "DemoColour.h"
 #include "DemoIds.h"
 #include "DemoMacros.h"
+#include "DemoKeyboard.h"
+#include "DemoPopups.h"
 #include "ScrollingList.h"
 
 namespace demo {
@@ -204,6 +206,10 @@ const PageSpec kPageSpecs[] = {
      L"Key events, delays and the devices that play them.", BuildMacroEditor},
     {kIdPageNotes, L"Notes", L"tab_macro.png", L"Notes",
      L"Macro names, the profile's description, the account and repeat settings.", BuildNotes},
+    {kIdPageKeyboard, L"Keyboard", L"tab_keys.png", L"Keyboard",
+     L"Hover a key for its tip; click it, then pick its function below.", BuildKeyboard},
+    {kIdPageNotifications, L"Alerts", L"tab_settings.png", L"Notifications",
+     L"Balloon tips, the loading screen and dropped pictures.", BuildNotifications},
 };
 
 } // namespace

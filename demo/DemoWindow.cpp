@@ -2,6 +2,8 @@
 #include <cstdio>
 #include "DemoIds.h"
 #include "DemoPages.h"
+#include "DemoKeyboard.h"
+#include "DemoPopups.h"
 
 namespace demo {
 
@@ -13,6 +15,8 @@ HWND DemoWindow::Open()
         return nullptr;
     CenterWindow(nullptr);
     ::ShowWindow(hwnd, SW_SHOW);
+    if (m_options.loading)
+        ShowLoadingScreen(*this);
     return hwnd;
 }
 
@@ -25,6 +29,8 @@ void DemoWindow::InitUI(CRect)
     BuildHeader();
     BuildPages();
     BuildFooter();
+    AttachWindowShadow(*this);
+    StartKeyboardPage(*this);
 }
 
 void DemoWindow::BuildHeader()
@@ -112,8 +118,10 @@ void DemoWindow::ReportChoice(UINT id, long lParam)
     ShowStatus(text);
 }
 
-long DemoWindow::OnMessage(UINT id, UINT code, UINT, long lParam)
+long DemoWindow::OnMessage(UINT id, UINT code, UINT wParam, long lParam)
 {
+    if (OnPopupNotification(*this, id, code) || OnKeyboardNotification(*this, id, code, wParam, lParam))
+        return 0;
     if (code != 2)
         return 0;
     switch (id) {
@@ -134,6 +142,14 @@ long DemoWindow::OnMessage(UINT id, UINT code, UINT, long lParam)
         break;
     }
     return 0;
+}
+
+LRESULT DemoWindow::OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (OnPopupWindowMessage(*this, msg, wParam, lParam, result))
+        return result;
+    return MDialog::OnWindowMessage(msg, wParam, lParam);
 }
 
 int DemoWindow::OnDestroy()

@@ -9,6 +9,7 @@ namespace demo {
 struct DemoOptions {
     bool layered = false; // per-pixel alpha window (rounded corners)
     int page = 0;         // tab selected at start
+    bool loading = false; // the loading screen over the window at start
 };
 
 class DemoWindow : public MDialog {
@@ -24,6 +25,7 @@ protected:
     void InitUI(CRect client) override;
     long OnMessage(UINT id, UINT code, UINT wParam, long lParam) override;
     int OnDestroy() override;
+    LRESULT OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void BuildHeader();

@@ -46,6 +46,8 @@
 #include "SarvUI/controls/edit/MEditEx.h"
 #include "SarvUI/controls/edit/MRichEdit.h"
 #include "SarvUI/controls/edit/MSpinButton.h"
+#include "SarvUI/device/KeyFuncControl.h"
+#include "SarvUI/device/KeyboardCtrl.h"
 
 namespace SarvUI {
 
@@ -125,6 +127,7 @@ const FactoryRow kHostRows[] = {
     {L"MListBox", A<MListBox>},
     {L"CComboBoxList", AOne<CComboBoxList>},
     {L"MenuItem", TextAOne<MenuItem>},
+    {L"KeyboardCtrl", A<KeyboardCtrl>},
 };
 
 // The container's table: the host's rows without the host-only classes,
@@ -167,6 +170,8 @@ const FactoryRow kContainerRows[] = {
     {L"MenuItem", TextAOne<MenuItem>},
     {L"DListBox", A<DListBox>},
     {L"CRecordList", A<CRecordList>},
+    {L"KeyboardCtrl", A<KeyboardCtrl>},
+    {L"KeyFuncControl", A<KeyFuncControl>},
     {L"UpgradeButton", TextAOne<UpgradeButton>},
     {L"DownloadButton", TextAOne<DownloadButton>},
 };

@@ -348,8 +348,19 @@ void PaintManager::ForgetCaret()
 
 int PaintManager::SetAirBladderMsg(const wchar_t* text, POINT anchor, AIRBLADDER_TYPE type, AIRBLADDER_MODE mode)
 {
+    if (!text)
+        return 0;
     if (!m_pAirBladder)
         m_pAirBladder = new MAirBladder();
+    // Created on first use, and again if something closed the window.
+    if (!m_pAirBladder->GetSafeHwnd() && m_hWnd && ::IsWindow(m_hWnd)) {
+        if (m_pAirBladder->Create(m_hWnd, L"AirBladder Window", 0x96000080, 0, CRect(), nullptr)) {
+            m_pAirBladder->LoadBKImage(CString(L"img_tip_bk.png"));
+            m_pAirBladder->LoadArrowLImage(CString(L"img_tip_arrow_left.png"));
+            m_pAirBladder->LoadArrowRImage(CString(L"img_tip_arrow_right.png"));
+            m_pAirBladder->LoadArrowTImage(CString(L"img_tip_arrow_top.png"));
+        }
+    }
     return m_pAirBladder->SetAirBladderMsg(text, anchor, type, mode);
 }
 
@@ -368,17 +379,24 @@ int PaintManager::ShowAirBladder(int show, int tag)
 
 // --- shadow -----------------------------------------------------------------------
 
-void PaintManager::CreateShadow(int show, bool) { m_shadow.ShowShadow(show); }
+void PaintManager::CreateShadow(int show, bool force)
+{
+    MShadow::Initialize(Manager::GetInstance(), force);
+    m_shadow.ShowShadow(show);
+    m_shadow.Create(this);
+}
+
 int PaintManager::SetSize(int size) { return m_shadow.SetSize(size); }
 int PaintManager::SetSharpness(UINT sharpness) { return m_shadow.SetSharpness(sharpness); }
 int PaintManager::SetDarkness(UINT darkness) { return m_shadow.SetDarkness(darkness); }
 int PaintManager::SetPosition(int x, int y) { return m_shadow.SetPosition(x, y); }
 int PaintManager::SetShadowColor(COLORREF color) { return m_shadow.SetColor(color); }
 
+// A corner with a negative member leaves the corner as it was.
 int PaintManager::SetShadowImage(const wchar_t* file, CRect corner)
 {
     int result = m_shadow.SetImage(file);
-    m_shadow.SetShadowCorner(corner); // a negative member leaves the corner as it was
+    m_shadow.SetShadowCorner(corner);
     return result;
 }
 

@@ -959,6 +959,51 @@ def sync_gif():
     return gif_bytes(w, h, palette, frames, 12)
 
 
+# The demo's keyboard map: a full-size keyboard of 104 keys on a grid of
+# KEY_UNIT pixels. The demo program lays its keys out with the same table
+# (demo/DemoKeyboard.cpp); each entry is (x, y, width, height) in units.
+KEY_UNIT = 22
+KEY_MARGIN = 4
+
+
+def keyboard_layout():
+    keys = []
+
+    def row(y, items, x=0.0, h=1.0):
+        for item in items:
+            if item is None:
+                x += 0.25
+                continue
+            gap, w = item if isinstance(item, tuple) else (0.0, item)
+            x += gap
+            keys.append((x, y, w, h))
+            x += w
+
+    row(0, [1, (1, 1), 1, 1, 1, (0.5, 1), 1, 1, 1, (0.5, 1), 1, 1, 1, (0.25, 1), 1, 1])
+    row(1.5, [1] * 13 + [2, (0.25, 1), 1, 1, (0.25, 1), 1, 1, 1])
+    row(2.5, [1.5] + [1] * 12 + [1.5, (0.25, 1), 1, 1, (0.25, 1), 1, 1])
+    keys.append((21.5, 2.5, 1, 2))  # numeric +
+    row(3.5, [1.75] + [1] * 11 + [2.25, (3.5, 1), 1, 1])
+    row(4.5, [2.25] + [1] * 10 + [2.75, (1.25, 1), (1.25, 1), 1, 1])
+    keys.append((21.5, 4.5, 1, 2))  # numeric Enter
+    row(5.5, [1.25, 1.25, 1.25, 6.25, 1.25, 1.25, 1.25, 1.25, (0.25, 1), 1, 1, (0.25, 2), 1])
+    return keys
+
+
+def keyboard_plate():
+    """The demo keyboard's picture: a dark plate with one well per key."""
+    u, m = KEY_UNIT, KEY_MARGIN
+    w, h = int(22.5 * u) + 2 * m, int(6.5 * u) + 2 * m
+    c = Canvas(w, h)
+    plate = rrect(0, 0, w, h, 6)
+    c.fill(plate, LINE)
+    c.fill(plate.inset(1), vgrad(0, (24, 31, 44), h, (13, 18, 26)))
+    for (x, y, kw, kh) in keyboard_layout():
+        x0, y0 = m + x * u + 1, m + y * u + 1
+        c.fill(rrect(x0, y0, x0 + kw * u - 2, y0 + kh * u - 2, 3), (8, 10, 15))
+    return c
+
+
 # --- output ------------------------------------------------------------------
 def theme_files():
     """(relative path, bytes producer) for every file of skins/theme1."""
@@ -1018,6 +1063,7 @@ def theme_files():
     add("btn_icon.png", lambda: hstrip([icon_button_cell(s) for s in range(4)]).png_bytes())
     add("btn_help.png", lambda: help_glyph().png_bytes())
     add("device/photo_frame.png", lambda: hstrip([photo_frame_cell(s) for s in range(3)]).png_bytes())
+    add("img_keyboard.png", lambda: keyboard_plate().png_bytes())
     return files
 
 

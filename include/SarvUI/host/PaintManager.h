@@ -7,6 +7,7 @@
 #include "../Types.h"
 #include "../model/MControl.h"
 #include "../runtime/TamoTimer.h"
+#include "../render/BackMode.h"
 #include "../popups/MShadow.h"
 #include "../popups/MAirBladder.h"
 #include "CIDropTarget.h"
@@ -39,7 +40,6 @@ struct SARVUI_API ImgResInfo {
     ImgResInfo& operator=(const ImgResInfo&) = delete;
 };
 
-enum enumBackMode { BACK_MODE_NORMAL = 0, BACK_MODE_FRAME = 1 };
 enum MsgLevel { MSG_INFO = 0, MSG_WARNING = 1, MSG_ERROR = 2 };
 
 // One window timer bound to one control.
@@ -253,8 +253,14 @@ public:
     MShadow& GetShadow() { return m_shadow; }
 
     // --- drag and drop ----------------------------------------------------
-    void InitDragDrop();
+    // Registers the window as a drop target for pictures; 0 when that fails.
+    int InitDragDrop();
+    // Takes a dropped picture and sends it to the window as STM_SETIMAGE.
     bool OnDrop(FORMATETC* format, STGMEDIUM& medium, DWORD* effect) override;
+    // A 32-bit picture of the part rect (relative to the control) of a
+    // control; null for a null control or an empty rectangle.
+    HBITMAP GetDropBitmap(MControl* control, const CRect& rect, unsigned long color);
+    int IsDragArmed() const { return m_bDragArmed; }
 
     // --- accessibility ----------------------------------------------------
     // The object clients get for the window's client area (WM_GETOBJECT),
@@ -311,6 +317,10 @@ protected:
     // Drag start from a pressed control.
     void ArmDrag(MControl* control, CPoint point);
     bool BeginDragIfArmed(UINT flags, CPoint point);
+    void RunDrag();
+    // The picture of rect (window coordinates) of a control, washed with
+    // color when its alpha byte is not 0.
+    HBITMAP GenerateBitmap(MControl* control, const CRect& rect, unsigned long color);
 
     // Timers. OnHostTimer serves the host's own fixed ids.
     void OnTimer(UINT id);
