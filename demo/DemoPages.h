@@ -13,8 +13,8 @@ const int kRailWidth = 148;
 const CRect kCardRect(164, 76, 884, 540);
 // The tab strip runs down the rail; its pages cover the card.
 const CRect kTabStripRect(1, 72, 884, 540);
-// Ten tabs fit the rail: each icon with its text beside it.
-const int kTabHeight = 45;
+// Twelve tabs fit the rail: each icon with its text beside it.
+const int kTabHeight = 38;
 // Inside the card: the page heading strip and two columns below it.
 const int kContentTop = 160;
 const int kContentBottom = 528;
