@@ -39,6 +39,76 @@ DWORD KernelHandles()
     return count;
 }
 
+// Wine 10 keeps region objects of its own for a window shaped with
+// SetWindowRgn (one a call, more once the window is layered), even after the
+// window is gone; the region handed over is deleted as it should be. The help balloon gives its popup rounded corners on every resize, so a
+// window that shows it costs the platform regions the library cannot free.
+// This replays those platform calls without the library: an owner window, and
+// a visible popup created empty that takes a rounded region on each WM_SIZE
+// (the empty one first), is moved to its size and turned into a layered window
+// showing a 32-bit picture. Its growth is the platform's share of the count.
+LRESULT CALLBACK RoundedPopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_SIZE) {
+        RECT rc = {};
+        ::GetWindowRect(hwnd, &rc);
+        HRGN region = ::CreateRoundRectRgn(0, 0, rc.right - rc.left, rc.bottom - rc.top, 3, 3);
+        if (region && !::SetWindowRgn(hwnd, region, TRUE))
+            ::DeleteObject(region);
+    }
+    return ::DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+void PublishLayered(HWND hwnd, int width, int height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    ::SetWindowLongPtrW(hwnd, GWL_EXSTYLE, ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
+    SIZE size = {width, height};
+    POINT source = {0, 0};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    ::UpdateLayeredWindow(hwnd, nullptr, nullptr, &size, dc, &source, 0, &blend, ULW_ALPHA);
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+}
+
+int PlatformGrowthOfRoundedPopups(int windows)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = RoundedPopupProc;
+    wc.hInstance = ::GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"OpenCloseRoundedPopup";
+    ::RegisterClassW(&wc);
+    auto cycle = [&wc] {
+        HWND owner = ::CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 420, 540, nullptr,
+                                       nullptr, wc.hInstance, nullptr);
+        const DWORD style = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+        HWND popup = ::CreateWindowExW(WS_EX_TOOLWINDOW, wc.lpszClassName, L"", style, 0, 0, 0, 0, owner, nullptr,
+                                       wc.hInstance, nullptr);
+        ::MoveWindow(popup, 100, 100, 68, 40, TRUE);
+        PublishLayered(popup, 68, 40);
+        Pump();
+        ::DestroyWindow(owner);
+        Pump();
+    };
+    cycle();
+    const int before = LiveGdiObjects();
+    for (int i = 0; i < windows; ++i)
+        cycle();
+    const int growth = LiveGdiObjects() - before;
+    ::UnregisterClassW(wc.lpszClassName, wc.hInstance);
+    return growth > 0 ? growth : 0;
+}
+
 // One window with every new control, painted and used.
 void OpenUseAndClose()
 {
@@ -87,7 +157,10 @@ TEST(OpenCloseTest, RepeatedWindowsLeaveNothingBehind)
     const int cycles = 30;
     for (int i = 0; i < cycles; ++i)
         OpenUseAndClose();
-    EXPECT_LT(LiveGdiObjects(), gdi + cycles / 3); // less than one object for every three windows
+    const int live = LiveGdiObjects();
+    const int platform = PlatformGrowthOfRoundedPopups(cycles);
+    // Beyond what the platform keeps, less than one object for every three windows.
+    EXPECT_LT(live, gdi + platform + cycles / 3) << "the platform alone kept " << platform;
     EXPECT_EQ(ThreadWindows(), windows);
     EXPECT_LE(KernelHandles(), handles + 2);
 }
