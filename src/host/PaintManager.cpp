@@ -182,6 +182,9 @@ void PaintManager::ForgetControl(MControl* control)
         under.erase(std::remove(under.begin(), under.end(), control), under.end());
         std::vector<MControl*>& raw = m_pExtras->rawTargets;
         raw.erase(std::remove(raw.begin(), raw.end(), control), raw.end());
+        // A control made later may get this one's address (and the list its
+        // old buffer): the gathered targets are gathered again.
+        m_pExtras->rawSize = static_cast<size_t>(-1);
         m_pExtras->grid.MarkStale();
     }
     if (m_pTooltipOwner == control) {

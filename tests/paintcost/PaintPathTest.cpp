@@ -3,6 +3,7 @@
 // part of its kept frame, a move reaches the controls under the pointer and
 // the one it left, and raw window messages go to the controls that take them.
 #include <gtest/gtest.h>
+#include <cstddef>
 #include <TestHost.h>
 
 using namespace SarvUI;
@@ -219,6 +220,48 @@ TEST_F(PaintPathTest, RawMessagesReachOnlyControlsThatTakeThem)
     ::SendMessageW(hwnd, WM_USER + 7, 0, 0);
     ::SendMessageW(hwnd, WM_USER + 7, 0, 0);
     EXPECT_EQ(listening->seen, 2);
+}
+
+namespace {
+// Both classes live in one storage slot, so the second control made after
+// the first is gone has exactly the first one's address.
+alignas(std::max_align_t) unsigned char g_slot[sizeof(Listening) + 64];
+
+class PlainInSlot : public MButton {
+public:
+    using MButton::MButton;
+    static void* operator new(size_t) { return g_slot; }
+    static void operator delete(void*) {}
+};
+static_assert(sizeof(PlainInSlot) <= sizeof(g_slot), "slot too small");
+
+class ListeningInSlot : public Listening {
+public:
+    using Listening::Listening;
+    static void* operator new(size_t) { return g_slot; }
+    static void operator delete(void*) {}
+};
+static_assert(sizeof(ListeningInSlot) <= sizeof(g_slot), "slot too small");
+} // namespace
+
+// A page rebuilt in place: the new control takes the address of the one
+// that was removed; it must still be offered raw window messages.
+TEST_F(PaintPathTest, ARebuiltControlAtAReusedAddressGetsRawMessages)
+{
+    auto* first = new PlainInSlot(&dialog, 1, CRect(0, 0, 40, 20), L"a", 1, 1);
+    first->SetManager(host);
+    host->GetControls()->push_back(first);
+    ASSERT_EQ(first->WantsWindowMessages(), 1); // a subclass is offered them
+    ::SendMessageW(hwnd, WM_USER + 7, 0, 0);  // the targets are gathered
+    host->ClearControls();
+
+    auto* listening = new ListeningInSlot(&dialog, 2, CRect(0, 0, 40, 20), L"b", 1, 1);
+    ASSERT_EQ(static_cast<void*>(listening), static_cast<void*>(first));
+    listening->SetManager(host);
+    host->GetControls()->push_back(listening);
+    ::SendMessageW(hwnd, WM_USER + 7, 0, 0);
+    EXPECT_EQ(listening->seen, 1);
+    host->ClearControls();
 }
 
 namespace {
