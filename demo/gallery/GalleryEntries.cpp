@@ -582,8 +582,16 @@ void KeyMapClicked(GallerySite& site)
     site.MoveAway();
 }
 
+// Hover, selection and the band show in the custom (select) mode only.
+void KeyMapHover(GallerySite& site)
+{
+    Subject<KeyboardCtrl>(site)->SetKeyboardCtrlMode(KeyboardCtrl::MODE_CUSTOM);
+    site.MoveTo(site.Alternate());
+}
+
 void KeyMapBand(GallerySite& site)
 {
+    Subject<KeyboardCtrl>(site)->SetKeyboardCtrlMode(KeyboardCtrl::MODE_CUSTOM);
     const CPoint start(site.Alternate().x - 8, site.Alternate().y - 8);
     site.Press(start);
     site.MoveTo(CPoint(start.x + 40, start.y + 20), MK_LBUTTON);
@@ -1248,9 +1256,9 @@ const std::vector<GalleryEntry> kEntries = {
       {L"two connected, one hidden", DevicesOneHidden}, {L"one connected, two offline", DevicesOneConnected}},
      L"The host's devices as rows: connected ones first, then the known but offline ones in grey."},
     {L"KeyboardCtrl", "keyboard", SetupKeyboardMap,
-     {{L"per-key colours", DriveNormal}, {L"key hovered", DriveHover}, {L"key clicked (turned off)", KeyMapClicked},
-      {L"rubber band held", KeyMapBand}, {L"custom mode, key selected", KeyMapCustom},
-      {L"lighting, third frame", KeyMapLighting}},
+     {{L"per-key colours", DriveNormal}, {L"Esc clicked (turned off)", KeyMapClicked},
+      {L"select mode, key hovered", KeyMapHover}, {L"select mode, Esc selected", KeyMapCustom},
+      {L"select mode, rubber band held", KeyMapBand}, {L"lighting, third frame", KeyMapLighting}},
      L"A keyboard picture with one rectangle per key: hovered, selected, banded and coloured per key or by lighting frames."},
     {L"KeyFuncControl", "keyboard", SetupKeyCatalogue,
      {kNormal, {L"icon hovered", DriveHover}, {L"icon pressed", DrivePressed}, {L"key cap selected", CatalogueSelected},
