@@ -92,9 +92,9 @@ battery->SetBatteryInfo(55, 0);                     // 55 %, not charging)",
      "the picture's coordinates, over a keyboard picture centred in the control. The pointer hovers a key (an "
      "outline, and with `EnableKBTips` a tip card above it); a left press selects the key under the pointer; with "
      "`EnableFrameSelect` a drag with either button draws a rubber band that checks every key it meets. Five modes: "
-     "plain key caps, custom (the selected and checked keys in the custom colour), lighting (brightness frames from "
-     "`SetLightModeData`, one frame per few ticks of the host's multimedia timer), per-key colours (a click turns "
-     "a key off or back to the custom colour) and music (one brightness for all). `KeyFuncControl` is the "
+     "plain key caps, select (white outlines on the hovered, selected and checked keys, and the band), lighting "
+     "(brightness frames from `SetLightModeData`, one frame per few ticks of the host's multimedia timer), per-key "
+     "colours (a click turns a key off or back to the custom colour) and music (every key in one colour). `KeyFuncControl` is the "
      "catalogue a host picks a function from: a row of application and media icons and a full keyboard of "
      "labelled caps drawn from a three-cell strip (normal, hover, marked); the host marks the entry a key has "
      "with `SetItemCheckByItemData` and reads the pressed one with `GetCurItemData`.",
