@@ -31,6 +31,7 @@
 #include "DemoStyle.h"
 #include "GalleryScrollArea.h"
 #include "GallerySite.h"
+#include "KeyboardLayout.h"
 #include "ScrollingList.h"
 
 namespace gallery {
@@ -527,6 +528,129 @@ MControl* SetupDeviceList(GallerySite& site)
 void DevicesAllConnected(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(3, CDeviceCtrl::STATE_CONNECTED); }
 void DevicesOneConnected(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(1, CDeviceCtrl::STATE_OFFLINE); }
 void DevicesOneHidden(GallerySite& site) { Subject<CDeviceCtrl>(site)->SetDeviceState(3, CDeviceCtrl::STATE_HIDDEN); }
+
+// --- keyboard map and function catalogue ---------------------------------------
+
+// Builds the 104-key map over the keyboard picture, each key in a colour of
+// a rainbow running from left to right, with a two-frame brightness wave.
+MControl* SetupKeyboardMap(GallerySite& site)
+{
+    auto* map = static_cast<KeyboardCtrl*>(
+        site.Create(L"KeyboardCtrl", At(site, demo::kKeyboardPictureWidth + 8, demo::kKeyboardPictureHeight + 1)));
+    if (!map)
+        return nullptr;
+    map->SetKeyboardImage(CString(L"img_keyboard.png"));
+    map->SetWidthAndHeight(demo::kKeyboardPictureWidth, demo::kKeyboardPictureHeight);
+    map->SetTitle(L"Click to assign a function");
+    const std::vector<demo::KeySpec> keys = demo::KeyboardLayout();
+    const int frames = 4;
+    std::vector<unsigned char> light(keys.size() * frames);
+    for (size_t k = 0; k < keys.size(); ++k) {
+        const demo::KeySpec& key = keys[k];
+        const int x = demo::kKeyMargin + static_cast<int>(key.x * demo::kKeyUnit);
+        const int y = demo::kKeyMargin + static_cast<int>(key.y * demo::kKeyUnit);
+        map->AddKeyItem(key.name, key.name, key.usage,
+                        CRect(x, y, x + static_cast<int>(key.w * demo::kKeyUnit) - 2,
+                              y + static_cast<int>(key.h * demo::kKeyUnit) - 2),
+                        CString());
+        const float band = key.x / 22.5f * 6;
+        const int hue = static_cast<int>(band) % 6;
+        const BYTE rise = static_cast<BYTE>(255 * (band - static_cast<int>(band)));
+        const COLORREF rainbow[] = {RGB(255, rise, 0),       RGB(255 - rise, 255, 0), RGB(0, 255, rise),
+                                    RGB(0, 255 - rise, 255), RGB(rise, 0, 255),       RGB(255, 0, 255 - rise)};
+        map->SetKeyColor(key.usage, rainbow[hue]);
+        // Frame f lights the keys of the f-th quarter of the keyboard.
+        for (int f = 0; f < frames; ++f)
+            light[static_cast<size_t>(f) * keys.size() + k] =
+                static_cast<int>(key.x / 22.5f * frames) == f ? 255 : 40;
+    }
+    map->SetLightModeData(light.data(), static_cast<int>(light.size()));
+    map->SetLightSpeed(3); // two ticks a frame
+    map->SetCustomColor(RGB(228, 38, 58));
+    map->EnableFrameSelect(1);
+    map->SetKeyboardCtrlMode(KeyboardCtrl::MODE_USER_LIGHT);
+    site.SetTarget(map->GetKeyScreenRect(0).CenterPoint()); // Esc
+    // The band runs from above "1" down across "Q W E R" and "A S D F".
+    site.SetAlternate(map->GetKeyScreenRect(17).CenterPoint());
+    return map;
+}
+
+void KeyMapClicked(GallerySite& site)
+{
+    // In the colour mode a click turns the key off and selects it.
+    site.Click(site.Target());
+    site.MoveAway();
+}
+
+// Hover, selection and the band show in the custom (select) mode only.
+void KeyMapHover(GallerySite& site)
+{
+    Subject<KeyboardCtrl>(site)->SetKeyboardCtrlMode(KeyboardCtrl::MODE_CUSTOM);
+    site.MoveTo(site.Alternate());
+}
+
+void KeyMapBand(GallerySite& site)
+{
+    Subject<KeyboardCtrl>(site)->SetKeyboardCtrlMode(KeyboardCtrl::MODE_CUSTOM);
+    const CPoint start(site.Alternate().x - 8, site.Alternate().y - 8);
+    site.Press(start);
+    site.MoveTo(CPoint(start.x + 40, start.y + 20), MK_LBUTTON);
+    site.MoveTo(CPoint(start.x + 90, start.y + 58), MK_LBUTTON); // held: the band is drawn over the checked keys
+}
+
+void KeyMapCustom(GallerySite& site)
+{
+    Subject<KeyboardCtrl>(site)->SetKeyboardCtrlMode(KeyboardCtrl::MODE_CUSTOM);
+    site.Click(site.Target());
+    site.MoveAway();
+}
+
+void KeyMapLighting(GallerySite& site)
+{
+    auto* map = Subject<KeyboardCtrl>(site);
+    map->SetKeyboardCtrlMode(KeyboardCtrl::MODE_LIGHT);
+    // Four ticks of the host's timer: the wave stands on its third frame.
+    for (int tick = 0; tick < 4; ++tick)
+        map->OnControlTimer();
+    site.MoveAway();
+}
+
+MControl* SetupKeyCatalogue(GallerySite& site)
+{
+    auto* catalogue = static_cast<KeyFuncControl*>(site.Create(L"KeyFuncControl", At(site, 904, 237)));
+    if (!catalogue)
+        return nullptr;
+    catalogue->SetImage(L"btn_keycap.png", 3);
+    UseFont(catalogue, 11, kText);
+    catalogue->InitItemInfo();
+    const wchar_t* names[] = {L"My computer", L"Calculator", L"E-mail", L"Play / pause", L"Volume up", L"Mute"};
+    const int data[] = {249, 242, 240, 238, 234, 235};
+    for (size_t i = 0; i < sizeof(data) / sizeof(data[0]); ++i)
+        catalogue->SetItemDesc(data[i], CString(names[i]));
+    CString text;
+    int itemData = 0;
+    CRect entry, other;
+    const CRect box = catalogue->GetRect();
+    // Hover and press aim at the first icon, the alternate at a key cap.
+    if (catalogue->GetItem(0, text, itemData, entry))
+        site.SetTarget(CPoint(box.left + entry.CenterPoint().x, box.top + entry.CenterPoint().y));
+    if (catalogue->GetItem(30, text, itemData, other))
+        site.SetAlternate(CPoint(box.left + other.CenterPoint().x, box.top + other.CenterPoint().y));
+    return catalogue;
+}
+
+void CatalogueSelected(GallerySite& site)
+{
+    site.Click(site.Alternate());
+    site.MoveAway();
+}
+
+void CatalogueMarked(GallerySite& site)
+{
+    // The host marks the function the selected key has (here "A", usage 4).
+    Subject<KeyFuncControl>(site)->SetItemCheckByItemData(4, 0, 0);
+    site.MoveAway();
+}
 
 // --- colour picker panel -----------------------------------------------------
 
@@ -1131,6 +1255,15 @@ const std::vector<GalleryEntry> kEntries = {
      {{L"two connected, one offline", DriveNormal}, {L"all connected", DevicesAllConnected},
       {L"two connected, one hidden", DevicesOneHidden}, {L"one connected, two offline", DevicesOneConnected}},
      L"The host's devices as rows: connected ones first, then the known but offline ones in grey."},
+    {L"KeyboardCtrl", "keyboard", SetupKeyboardMap,
+     {{L"per-key colours", DriveNormal}, {L"Esc clicked (turned off)", KeyMapClicked},
+      {L"select mode, key hovered", KeyMapHover}, {L"select mode, Esc selected", KeyMapCustom},
+      {L"select mode, rubber band held", KeyMapBand}, {L"lighting, third frame", KeyMapLighting}},
+     L"A keyboard picture with one rectangle per key: hovered, selected, banded and coloured per key or by lighting frames."},
+    {L"KeyFuncControl", "keyboard", SetupKeyCatalogue,
+     {kNormal, {L"icon hovered", DriveHover}, {L"icon pressed", DrivePressed}, {L"key cap selected", CatalogueSelected},
+      {L"function marked", CatalogueMarked}},
+     L"The catalogue of functions a device button can take: media and application icons and a labelled keyboard."},
     {L"MButton", "push", SetupPushButton, {kNormal, kHover, kPressed, kDisabled},
      L"A push button whose four-state skin strip is stretched to any size as a nine-grid, with a centred caption."},
     {L"CImageButton", "push", SetupImageButton, {kNormal, kHover, kPressed, kDisabled},

@@ -87,6 +87,34 @@ battery->SetImage(L"device\\bat_outline.png", 1);
 battery->SetBatteryIcon(L"device\\bat_fill.png", L"device\\bat_charging.png");
 battery->SetBatteryInfo(55, 0);                     // 55 %, not charging)",
      "| 1 | the index of the device in the list | 0 | device list: the left button went down on a row |\n"},
+    {"keyboard", "Keyboard map and function catalogue",
+     "The two halves of a key-assignment page. `KeyboardCtrl` lays one rectangle per key, supplied by the host in "
+     "the picture's coordinates, over a keyboard picture centred in the control. The pointer hovers a key (an "
+     "outline, and with `EnableKBTips` a tip card above it); a left press selects the key under the pointer; with "
+     "`EnableFrameSelect` a drag with either button draws a rubber band that checks every key it meets. Five modes: "
+     "plain key caps, select (white outlines on the hovered, selected and checked keys, and the band), lighting "
+     "(brightness frames from `SetLightModeData`, one frame per few ticks of the host's multimedia timer), per-key "
+     "colours (a click turns a key off or back to the custom colour) and music (every key in one colour). `KeyFuncControl` is the "
+     "catalogue a host picks a function from: a row of application and media icons and a full keyboard of "
+     "labelled caps drawn from a three-cell strip (normal, hover, marked); the host marks the entry a key has "
+     "with `SetItemCheckByItemData` and reads the pressed one with `GetCurItemData`.",
+     R"(auto* map = static_cast<KeyboardCtrl*>(CreateControl(L"KeyboardCtrl", 100, CRect(20, 20, 531, 172),
+                                                nullptr, 1, 1));
+map->SetKeyboardImage(L"img_keyboard.png");
+map->SetWidthAndHeight(503, 151);                   // the picture's size: it is centred
+map->AddKeyItem(L"Esc", L"Escape", 41, CRect(4, 4, 24, 24), L"");  // name, tip heading, key value
+map->SetKeyColor(41, RGB(255, 0, 0));
+map->SetKeyboardCtrlMode(KeyboardCtrl::MODE_USER_LIGHT);
+
+auto* catalogue = static_cast<KeyFuncControl*>(CreateControl(L"KeyFuncControl", 101, CRect(20, 180, 924, 417),
+                                                            nullptr, 1, 1));
+catalogue->SetImage(L"btn_keycap.png", 3);          // normal, hover, marked
+catalogue->InitItemInfo();                          // the built-in icons and key caps
+catalogue->SetItemCheckByItemData(41, 0, 0);        // marks "Esc")",
+     "| 2 | the selected key's index, or 0xFFFFFFFF | its key value | keyboard map: the left button came up |\n"
+     "| 5 | the selected key's index, or 0xFFFFFFFF | its key value | keyboard map: the right button came up |\n"
+     "| 24 | 0 | 0 | keyboard map: the right button came up at the end of a rubber band |\n"
+     "| 1 | the pressed entry's index, or 0xFFFFFFFF | 0 | catalogue: the left button went down |\n"},
     {"push", "Push buttons",
      "Skinned buttons with the four states normal, hover, pressed and disabled. Each renders its four states once "
      "into its render cache and copies the cell of the current state on every paint, so hovering costs one copy. "

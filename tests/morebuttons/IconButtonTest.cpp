@@ -182,5 +182,55 @@ TEST_F(IconButtonTest, IconStripAndTipLinesAreKept)
     EXPECT_TRUE(b->GetShowTips());
 }
 
+TEST_F(IconButtonTest, TipCardFollowsThePointerAndGoesWithTheButton)
+{
+    CIconButton* quiet = Icon(1, kFirst);
+    CIconButton* b = Icon(2, kSecond);
+    ASSERT_TRUE(quiet && b);
+    quiet->SetTips(L"Quiet", L"no card", L"");
+    MoveTo(60, 40);
+    EXPECT_EQ(quiet->GetTipWindow(), nullptr); // show tips is off
+
+    b->SetTips(L"Profile", L"Switch profile", L"Fn + 1");
+    b->SetShowTips(true);
+    EXPECT_EQ(b->GetTipWindow(), nullptr); // made on first use
+    MoveTo(70, 100);
+    CKeyboardTips* tips = b->GetTipWindow();
+    ASSERT_NE(tips, nullptr);
+    HWND card = tips->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindow(card));
+    EXPECT_TRUE(::IsWindowVisible(card));
+    EXPECT_EQ(::GetWindow(card, GW_OWNER), hwnd);
+    EXPECT_TRUE(tips->GetHeading() == L"Profile");
+    EXPECT_TRUE(tips->GetLine2() == L"Switch profile");
+    EXPECT_TRUE(tips->GetLine3() == L"Fn + 1");
+    // Its bottom edge is centred 10 pixels below the button's top.
+    POINT anchor = {(kSecond.left + kSecond.right) / 2, kSecond.top + 10};
+    ::ClientToScreen(hwnd, &anchor);
+    RECT rc = {};
+    ::GetWindowRect(card, &rc);
+    EXPECT_EQ(rc.bottom, anchor.y);
+    EXPECT_EQ((rc.left + rc.right) / 2, anchor.x);
+
+    MoveTo(300, 250);
+    EXPECT_FALSE(::IsWindowVisible(card));
+    MoveTo(70, 100);
+    EXPECT_TRUE(::IsWindowVisible(card));
+    EXPECT_EQ(b->GetTipWindow(), tips); // one card, reused
+    b->SetShowTips(false);
+    EXPECT_FALSE(::IsWindowVisible(card));
+    MoveTo(71, 101);
+    EXPECT_FALSE(::IsWindowVisible(card));
+
+    b->SetShowTips(true);
+    MoveTo(70, 100);
+    EXPECT_TRUE(::IsWindowVisible(card));
+    host().RemoveControl(b);
+    Pump();
+    EXPECT_FALSE(::IsWindow(card));
+    MoveTo(72, 102); // nothing is left to show it
+    EXPECT_FALSE(::IsWindow(card));
+}
+
 } // namespace
 } // namespace sarvtest

@@ -58,6 +58,12 @@ public:
     // The entry under a point in window coordinates, or -1.
     int HitTest(CPoint point);
 
+    // Entries as items (selected: the pressed one, checked: the marked one);
+    // the value is the pressed entry's text.
+    CString GetAccessibleValue() override;
+    int GetAccessibleItemCount() override;
+    int GetAccessibleItem(int index, AccessibleItem& item) override;
+
 private:
     void AddKeyItem(CString text, int itemData, CRect rect, CString iconFile);
     KeyFuncItem* ItemAt(int index) const; // under the lock

@@ -106,6 +106,12 @@ public:
     void SetTips(KEY_INFO* key, CRect keyRect, bool show);
     CKeyboardTips* GetTipWindow() const { return m_pTips; }
 
+    // Keys as items (name, colour as #RRGGBB, selected and checked states);
+    // the value is the selected key's name and how many keys are checked.
+    CString GetAccessibleValue() override;
+    int GetAccessibleItemCount() override;
+    int GetAccessibleItem(int index, AccessibleItem& item) override;
+
 protected:
     void DrawNoneMode(Gdiplus::Graphics& graphics, Gdiplus::FontFamily* family);
     void DrawCustomMode(HDC dc, const CRect& paint);

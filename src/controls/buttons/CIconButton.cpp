@@ -1,5 +1,7 @@
 #include "SarvUI/controls/buttons/CIconButton.h"
 #include <oleacc.h>
+#include "SarvUI/device/CKeyboardTips.h"
+#include "SarvUI/host/PaintManager.h"
 #include "SarvUI/render/MRender.h"
 #include "SarvUI/runtime/Manager.h"
 #include "GroupSiblings.h"
@@ -15,6 +17,7 @@ const int kDefaultIconCells = 4;
 const Gdiplus::ARGB kDimCaption = 0xFEC8C8C8; // captions outside the hover look with a text box
 const UINT kCodePressed = 1;
 const UINT kCodeClick = 2;
+const int kTipAnchorDrop = 10; // the card's bottom edge sits this far below the button's top
 } // namespace
 
 CIconButton::CIconButton(MObject* parent, UINT id, CRect rect, const wchar_t* caption, int visible, int enabled)
@@ -25,6 +28,8 @@ CIconButton::CIconButton(MObject* parent, UINT id, CRect rect, const wchar_t* ca
     m_uAlignment = 1;
 }
 
+// The card goes with the button (its window first), so a removed button
+// never shows it.
 CIconButton::~CIconButton() = default;
 
 int CIconButton::SetIconImage(const wchar_t* file, int count)
@@ -75,6 +80,40 @@ void CIconButton::SetTips(CString title, CString text, CString detail)
     m_strTipDetail = detail;
 }
 
+void CIconButton::SetShowTips(bool show)
+{
+    if (!show)
+        SetTips(false);
+    m_bShowTips = show;
+}
+
+void CIconButton::SetTips(bool show)
+{
+    if (!m_bShowTips)
+        return;
+    HWND host = m_pManager ? m_pManager->GetPaintWnd() : nullptr;
+    if (!show) {
+        if (m_pTips && ::IsWindow(m_pTips->GetSafeHwnd()))
+            m_pTips->ShowWindow(SW_HIDE);
+        return;
+    }
+    if (!host || !::IsWindow(host))
+        return;
+    if (!m_pTips)
+        m_pTips.reset(new CKeyboardTips);
+    if (!::IsWindow(m_pTips->GetSafeHwnd())) {
+        if (!m_pTips->Create(host, L"KeyboardTip Window", 0x96000080, 0, CRect(), nullptr))
+            return;
+        m_pTips->LoadBKImage(CString(L"img_tip_bk.png"));
+    }
+    POINT anchor = {m_rcControl.left + m_rcControl.Width() / 2, m_rcControl.top + kTipAnchorDrop};
+    ::ClientToScreen(host, &anchor);
+    m_pTips->SetAirBladderMsg(m_strTipTitle.GetString(), m_strTipText.GetString(), m_strTipDetail.GetString(),
+                              anchor);
+    // Shown without taking the activation from the window under the pointer.
+    m_pTips->ShowWindow(SW_SHOWNOACTIVATE);
+}
+
 int CIconButton::ResetGroupCheck()
 {
     const CString group = m_strGroup;
@@ -113,6 +152,8 @@ void CIconButton::SetControlEnabled(int enabled)
         return;
     m_bEnabled = enabled;
     m_nState = enabled ? STATE_NORMAL : STATE_DISABLED;
+    if (!enabled)
+        SetTips(false);
     UpdateControl(0);
 }
 
@@ -127,6 +168,7 @@ int CIconButton::OnControlMouseMove(UINT, CPoint point)
         ::SetCursor(LookCells::HandCursor());
     else if (m_nState == STATE_HOVER)
         ::SetCursor(LookCells::ArrowCursor());
+    SetTips(inside);
     return ChangeState(inside ? STATE_HOVER : STATE_NORMAL);
 }
 

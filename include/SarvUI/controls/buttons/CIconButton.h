@@ -4,6 +4,8 @@
 
 namespace SarvUI {
 
+class CKeyboardTips;
+
 // Nine-grid skinned button whose caption grows by two pixels under the
 // pointer and while pressed. A click selects it and clears the other icon
 // buttons of its group; a checked button keeps a fixed look (skin cell 3).
@@ -55,10 +57,17 @@ public:
     int ResetGroupCheck();
 
     // The three lines of the button's tip card and whether it is wanted.
-    // Stored only: this button shows no card by itself.
-    void SetShowTips(bool show) { m_bShowTips = show; }
+    // With show tips on, the card (a CKeyboardTips popup of the host window,
+    // made on first use and owned by the button) is shown above the button
+    // while the pointer is over it and hidden when it leaves. Turning show
+    // tips off hides a shown card.
+    void SetShowTips(bool show);
     bool GetShowTips() const { return m_bShowTips; }
     void SetTips(CString title, CString text, CString detail);
+    // Shows the card above the button's top centre, or hides it; nothing
+    // while show tips is off.
+    void SetTips(bool show);
+    CKeyboardTips* GetTipWindow() const { return m_pTips.get(); }
     CString GetTipTitle() const { return m_strTipTitle; }
     CString GetTipText() const { return m_strTipText; }
     CString GetTipDetail() const { return m_strTipDetail; }
@@ -84,6 +93,7 @@ private:
     CString m_strTipTitle;
     CString m_strTipText;
     CString m_strTipDetail;
+    std::unique_ptr<CKeyboardTips> m_pTips;
 };
 
 } // namespace SarvUI
