@@ -64,10 +64,15 @@ private:
     HBITMAP m_hPicture = nullptr;
 };
 
-const bool kDropAreaRegistered = [] {
-    return RegisterControlClass(L"DemoDropArea", [](MObject* parent, UINT id, CRect rect, const wchar_t*, int,
-                                                    int) -> MControl* { return new DropArea(parent, id, rect); }) != 0;
-}();
+// Registered when the page is first built, so that only the demo's own
+// window knows the class (the gallery lists what the factories know).
+bool RegisterDropArea()
+{
+    static const bool registered =
+        RegisterControlClass(L"DemoDropArea", [](MObject* parent, UINT id, CRect rect, const wchar_t*, int,
+                                                 int) -> MControl* { return new DropArea(parent, id, rect); }) != 0;
+    return registered;
+}
 
 std::unique_ptr<LoadingWnd> g_loading;
 
@@ -92,7 +97,7 @@ void BuildNotifications(ControlSink& sink)
 
     AddText(sink, kIdDecoration, CRect(kRightColumn, y, kRightColumn + kColumnWidth, y + 18), L"DROP A PICTURE",
             TextRole::Section);
-    if (kDropAreaRegistered)
+    if (RegisterDropArea())
         sink.Create(L"DemoDropArea", kIdDropArea, kDropRect);
     AddText(sink, kIdDecoration, CRect(kRightColumn, kDropRect.bottom + 8, kRightColumn + kColumnWidth,
             kDropRect.bottom + 44), L"Drop a .bmp file on the window.",
