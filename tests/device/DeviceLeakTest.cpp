@@ -50,13 +50,19 @@ TEST(DeviceLeaks, PanelsComeAndGo)
 TEST(DeviceLeaks, TipCardsComeAndGo)
 {
     Window();
-    const int gdi = LiveGdiObjects(), windows = ThreadWindows();
-    for (int i = 0; i < kCycles; ++i) {
+    auto cycle = [] {
         CKeyboardTips tips;
         tips.Create(Window().GetSafeHwnd(), L"KeyboardTip Window", 0x86000080, 0, CRect(), nullptr);
         tips.LoadBKImage(CString(L"img_tip_bk.png"));
         tips.SetAirBladderMsg(L"Key", L"Line", L"Detail", POINT{400, 400});
-    }
+    };
+    // The first card makes what is made once (the skin in the cache, the
+    // platform's own objects for the first shaped popup).
+    cycle();
+    sarvtest::Pump();
+    const int gdi = LiveGdiObjects(), windows = ThreadWindows();
+    for (int i = 0; i < kCycles; ++i)
+        cycle();
     sarvtest::Pump();
     EXPECT_LE(LiveGdiObjects(), gdi + kCycles / 5);
     EXPECT_EQ(windows, ThreadWindows());
