@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "AnimationKit.h"
 #include "TestHost.h"
+#include "LiveResources.h"
 
 using namespace sarvtest;
 
@@ -11,31 +12,6 @@ namespace {
 
 const wchar_t* const kClasses[] = {L"MPicture", L"CPhotoFrame", L"CSliderPicture", L"CGifPicture", L"MProgress",
                                    L"MSlider",  L"MLevelCtrl",  L"CDeviceCtrl",    L"BatteryCtrl"};
-
-// Live GDI objects of the process. Wine finds a handle table entry by the
-// low word of a handle alone when the high word is 0, so every live object
-// answers for its index.
-int LiveGdiObjects()
-{
-    int live = 0;
-    for (ULONG_PTR index = 1; index < 0x10000; ++index)
-        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0)
-            ++live;
-    return live;
-}
-
-int ThreadWindows()
-{
-    int count = 0;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND, LPARAM counter) -> BOOL {
-            ++*reinterpret_cast<int*>(counter);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-}
 
 int KernelHandles()
 {

@@ -1,36 +1,10 @@
 // Opening and closing windows full of the new controls many times leaves no
 // GDI objects, windows or kernel handles behind.
 #include "NoticeLog.h"
+#include "LiveResources.h"
 
 namespace sarvtest {
 namespace {
-
-// Live GDI objects of the process: every handle index the table answers for.
-// Wine's window system makes a few of its own now and then (update regions,
-// the bitmaps of a cursor shown while another test program moves the shared
-// pointer over the window), so a leak shows as growth with the number of
-// windows, not as any difference at all.
-int LiveGdiObjects()
-{
-    int live = 0;
-    for (UINT_PTR h = 1; h < 0x10000; ++h)
-        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(h)) != 0)
-            ++live;
-    return live;
-}
-
-int ThreadWindows()
-{
-    int count = 0;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND, LPARAM counter) -> BOOL {
-            ++*reinterpret_cast<int*>(counter);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-}
 
 DWORD KernelHandles()
 {

@@ -99,15 +99,6 @@ void Remove(MControl* control)
     sarvtest::Pump();
 }
 
-int LiveGdiObjects()
-{
-    int live = 0;
-    for (ULONG_PTR slot = 1; slot < 0x10000; ++slot)
-        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0)
-            ++live;
-    return live;
-}
-
 int ThreadWindows()
 {
     int count = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 #include <TestHost.h>
 #include <SkinFiles.h>
+#include "LiveResources.h"
 
 namespace devicetest {
 
@@ -28,9 +29,8 @@ void Remove(MControl* control);
 // inside containers, so the tests register one).
 MPanel* MakePanel(UINT id, CRect rect);
 
-// Live GDI objects (GetObjectType over the handle table) and windows of the
-// library's classes on this thread.
-int LiveGdiObjects();
+// Live GDI objects of the process (tests/support/LiveResources.h).
+using sarvtest::LiveGdiObjects;
 int ThreadWindows();
 
 } // namespace devicetest

@@ -62,15 +62,6 @@ std::vector<unsigned char> TinyGif(std::initializer_list<int> frames)
     return gif;
 }
 
-int LiveGdiObjects()
-{
-    int live = 0;
-    for (ULONG_PTR slot = 1; slot < 0x10000; ++slot)
-        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0)
-            ++live;
-    return live;
-}
-
 namespace {
 // Windows of the classes the library makes. The platform may add windows
 // of its own to a thread on first use (input method, OLE), which are no leak.

@@ -6,6 +6,7 @@
 #include <vector>
 #include <TestHost.h>
 #include <SkinFiles.h>
+#include "LiveResources.h"
 
 namespace popuptest {
 
@@ -20,9 +21,8 @@ bool WriteSkinBytes(const wchar_t* relative, const std::vector<unsigned char>& b
 // A GIF of 1 x 1 pixels with one frame per colour index given (0 red, 1 blue).
 std::vector<unsigned char> TinyGif(std::initializer_list<int> frames);
 
-// Live GDI objects of the process, found by asking GetObjectType about
-// every slot of the handle table.
-int LiveGdiObjects();
+// Live GDI objects of the process (tests/support/LiveResources.h).
+using sarvtest::LiveGdiObjects;
 // Windows of this thread of the library's classes, with their descendants.
 int ThreadWindows();
 // Windows of this thread with the class name.

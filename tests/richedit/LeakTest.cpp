@@ -2,40 +2,11 @@
 // GDI objects, windows or kernel handles behind.
 #include "EditFixture.h"
 #include "SkinFiles.h"
+#include "LiveResources.h"
 
 using namespace sarvtest;
 
 namespace {
-
-// Live GDI objects of this process: GetGuiResources answers 0 under some
-// platforms, so the handle table is walked.
-int LiveGdiObjects()
-{
-    int count = 0;
-    for (UINT_PTR value = 0; value < 0x10000; ++value) {
-        for (UINT_PTR high : {0x0000u, 0x0001u, 0x0040u, 0x0080u}) {
-            HGDIOBJ object = reinterpret_cast<HGDIOBJ>((high << 16) | value);
-            if (::GetObjectType(object) != 0) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
-}
-
-BOOL CALLBACK CountWindow(HWND, LPARAM counter)
-{
-    ++*reinterpret_cast<int*>(counter);
-    return TRUE;
-}
-
-int ThreadWindows()
-{
-    int count = 0;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
 
 int KernelHandles()
 {

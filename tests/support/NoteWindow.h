@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include "SkinFiles.h"
 #include "TestHost.h"
+#include "LiveResources.h"
 
 namespace sarvtest {
 
@@ -142,18 +143,6 @@ protected:
 
 inline NoteDialog* SharedWindowTest::s_dlg = nullptr;
 inline HWND SharedWindowTest::s_hwnd = nullptr;
-
-// Live GDI objects of the process (GetGuiResources answers 0 under Wine):
-// every handle of the table that names an object. The table index sits in
-// the low word; a handle with a zero high word matches any generation.
-inline int LiveGdiObjects()
-{
-    int count = 0;
-    for (UINT_PTR value = 4; value < 0x10000; value += 4)
-        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(value)) != 0)
-            ++count;
-    return count;
-}
 
 inline BOOL CALLBACK CountWindow(HWND hwnd, LPARAM counter)
 {
